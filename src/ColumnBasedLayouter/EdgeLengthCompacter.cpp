@@ -1,0 +1,5 @@
+#include "EdgeLengthCompacter.h"
+
+using namespace ogdf;
+
+void EdgeLengthCompacter::compact(NodeArray<int>&, EdgeArray<int>&, GraphAttributes&) {}

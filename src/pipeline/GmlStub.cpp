@@ -1,0 +1,26 @@
+// Placeholder until the GML reader and writer land.
+#include "GmlReader.h"
+#include "GmlWriter.h"
+
+long gridweaverAttributeFlags() {
+    using GA = ogdf::GraphAttributes;
+    return GA::nodeGraphics | GA::edgeGraphics | GA::nodeLabel | GA::nodeStyle | GA::nodeId |
+           GA::edgeStyle;
+}
+
+GmlTexts::GmlTexts(const ogdf::Graph& G)
+    : fillColor(G), lineColor(G), nodeLineWidth(G, 1.0), edgeColor(G), edgeLineWidth(G, 1.0) {}
+
+void setEndpointDefaults(ogdf::GraphAttributes&, ogdf::node) {}
+
+bool readGML(ogdf::Graph& G, ogdf::GraphAttributes&, GmlTexts&, std::istream&, GmlError& error) {
+    G.clear();
+    error.message = "not implemented";
+    error.line = 1;
+    return false;
+}
+
+void writeGML(const ogdf::GraphAttributes&, const GmlTexts&, const std::vector<ogdf::edge>&,
+              std::ostream&) {}
+
+void writeGML(const ogdf::GraphAttributes&, const GmlTexts&, std::ostream&) {}

@@ -1,0 +1,81 @@
+#include "TrelvannoGridweaver.h"
+
+#include "EdgeLengthCompacter.h"
+#include "PseudoUPRFourBendLayouter.h"
+#include "StopWatch.h"
+#include "Trace.h"
+#include "UPRSupplier.h"
+
+#include <ogdf/layered/GreedyCycleRemoval.h>
+#include <ogdf/upward/UpwardPlanRep.h>
+
+using namespace ogdf;
+
+namespace {
+
+// Ends the finished stage's timing and starts the next one.
+void stageBoundary(StopWatch& stopWatch, const char* timingLabel) {
+    stopWatch.end();
+    if (outputTime) {
+        std::cout << timingLabel << stopWatch.getDuration() << std::endl;
+    }
+    stopWatch.start();
+}
+
+void reverseEdges(Graph& G, const List<edge>& edges) {
+    for (edge e : edges) {
+        trace("\t\t", e->source(), " -> ", e->target());
+        G.reverseEdge(e);
+    }
+}
+
+} // namespace
+
+void TrelvannoGridweaver::layout(Graph& G, GraphAttributes& GA) {
+    StopWatch stopWatch;
+    stopWatch.start();
+    traceStageBanner("  Computing a Feedback Arc Set  ");
+    List<edge> reversedEdges;
+    GreedyCycleRemoval cycleRemoval;
+    cycleRemoval.call(G, reversedEdges);
+    trace("\tReverting ", reversedEdges.size(), " edges.");
+    reverseEdges(G, reversedEdges);
+    trace("");
+
+    stageBoundary(stopWatch, "Elapsed time for preprocessing:\t\t");
+    traceStageBanner("  Upward Planar Representation  ");
+    UpwardPlanRep representation;
+    UPRSupplier supplier(runs, normalCost, sourceSinkCost);
+    supplier.supply(G, representation);
+
+    stageBoundary(stopWatch, "Elapsed time for topology:\t\t");
+    traceStageBanner("       Computing the Shape      ");
+    NodeArray<int> nodeColumns;
+    EdgeArray<int> edgeColumns;
+    nodeColumns.init(G, 0);
+    edgeColumns.init(G, 0);
+    PseudoUPRFourBendLayouter shapeLayouter;
+    shapeLayouter.computeShape(representation, nodeColumns, edgeColumns);
+
+    stageBoundary(stopWatch, "Elapsed time for shape:\t\t\t");
+    traceStageBanner("           Compaction           ");
+    EdgeLengthCompacter compacter;
+    compacter.compact(nodeColumns, edgeColumns, GA);
+
+    stageBoundary(stopWatch, "Elapsed time for metrics:\t\t");
+    traceStageBanner("            Reversion           ");
+    trace("\t", "Removing super source and super sink.");
+    supplier.revertGraph(G);
+    trace("\tRereverting ", reversedEdges.size(), " edges.");
+    for (edge e : reversedEdges) {
+        trace("\t\t", e->source(), " -> ", e->target());
+        G.reverseEdge(e);
+        GA.bends(e).reverse();
+    }
+    trace("");
+
+    stopWatch.end();
+    if (outputTime) {
+        std::cout << "Elapsed time for postprocessing:\t" << stopWatch.getDuration() << std::endl;
+    }
+}
