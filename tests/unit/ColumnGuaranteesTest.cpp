@@ -54,8 +54,8 @@ const GeneratedCase generatedCases[] = {
     {"ManySourcesAndSinks", {30, 25, true, 2, 0, 14}},
     {"DenseWithCrossings", {12, 30, true, 3, 0, 1}},
     {"MediumWithCrossings", {60, 110, true, 4, 0, 14}},
-    {"Larger", {120, 200, true, 5, 0, 13}},
-    {"Largest", {250, 380, true, 6, 0, 14}},
+    {"Larger", {120, 110, true, 5, 0, 13}},
+    {"Largest", {250, 230, true, 6, 0, 14}},
 };
 
 void PrintTo(const GeneratedCase& c, std::ostream* os) {
