@@ -12,13 +12,31 @@ if [ "${1:-}" = "--sanitize" ]; then
   "$root/scripts/setup.sh" "$build" RelWithDebInfo -DGRIDWEAVER_SANITIZE=ON \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" \
     "-DCMAKE_MAP_IMPORTED_CONFIG_RELWITHDEBINFO=Release;None"
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # Every report aborts its process. AddressSanitizer's and LeakSanitizer's
+  # reports also go to files, so that one from a program a test only runs (and
+  # whose status it may not look at) still fails the suite; GCC's
+  # UndefinedBehaviorSanitizer ignores log_path and reports on standard error.
+  reports="$build/sanitizer-reports"
+  rm -rf "$reports"
+  mkdir -p "$reports"
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:log_path=$reports/asan
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1
   export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp"
 else
   build="$root/build"
+  reports=""
   "$root/scripts/setup.sh" "$build" Release
 fi
 cmake --build "$build" -- --quiet
-cd "$build"
-ctest --output-on-failure -j "$jobs"
+status=0
+(cd "$build" && ctest --output-on-failure -j "$jobs") || status=$?
+
+if [ -n "$reports" ] && [ -n "$(ls -A "$reports")" ]; then
+  echo "test.sh: sanitizer reports:" >&2
+  for report in "$reports"/*; do
+    echo "--- ${report#"$root"/}" >&2
+    cat "$report" >&2
+  done
+  status=1
+fi
+exit "$status"

@@ -4,11 +4,156 @@
 
 #include <ogdf/basic/Graph.h>
 
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
 // The width compaction: lowers node and edge columns along compaction paths.
+//
+// Each pass takes a picture of the drawing column by column (the vertical
+// stretches that boxes and edge pieces occupy), turns the free stretches into
+// a graph of gaps, searches it for a path from above the drawing to below it
+// and moves everything right of that path one column to the left.
 class HorizontalEdgeLengthCompacter {
 public:
+    // One vertical stretch of one column; y grows downward.
+    class ColumnEntry {
+    public:
+        ColumnEntry(double startY, double endY) : startY(startY), endY(endY) {}
+        virtual ~ColumnEntry() {}
+
+        double startY;
+        double endY;
+        int column = 0;
+        int indexInColumn = 0;
+    };
+
+    // The box of an input node in the node's column.
+    class NodeColumnEntry final : public ColumnEntry {
+    public:
+        NodeColumnEntry(ogdf::node node, double startY, double endY)
+            : ColumnEntry(startY, endY), node(node) {}
+
+        ogdf::node node;
+    };
+
+    // One piece of an edge in one column, or a sentinel (on the sentinel edge).
+    class EdgeColumnEntry final : public ColumnEntry {
+    public:
+        EdgeColumnEntry(ogdf::edge edge, double startY, double endY)
+            : ColumnEntry(startY, endY), edge(edge) {}
+
+        ogdf::edge edge;
+    };
+
+    // A free stretch of a column, or one of the two ends of a compaction path.
+    class RectangleColumnEntry final : public ColumnEntry {
+    public:
+        RectangleColumnEntry(ogdf::node rectangleNode, double startY, double endY)
+            : ColumnEntry(startY, endY), rectangleNode(rectangleNode) {}
+
+        ogdf::node rectangleNode;
+    };
+
+    // Ascending by startY, ties by endY.
+    class ColumnEntryComparator {
+    public:
+        bool operator()(const ColumnEntry* a, const ColumnEntry* b) const {
+            return a->startY == b->startY ? a->endY < b->endY : a->startY < b->startY;
+        }
+    };
+
+    using Column = std::vector<ColumnEntry*>;
+
+    // The column map of one pass: column to its entries, in ascending column
+    // order. A column that is looked up is created empty. The map owns every
+    // entry made through it, whether it stands in one column, in several or in
+    // none, and releases each of them once, with the map.
+    class ColumnEntries {
+    public:
+        Column& operator[](int column) { return columns[column]; }
+        std::map<int, Column>::iterator begin() { return columns.begin(); }
+        std::map<int, Column>::iterator end() { return columns.end(); }
+        std::size_t size() const { return columns.size(); }
+
+        template <typename Entry, typename... Arguments> Entry* make(Arguments&&... arguments) {
+            auto entry = std::make_unique<Entry>(std::forward<Arguments>(arguments)...);
+            Entry* result = entry.get();
+            owned.push_back(std::move(entry));
+            return result;
+        }
+
+    private:
+        std::map<int, Column> columns;
+        std::vector<std::unique_ptr<ColumnEntry>> owned;
+    };
+
+    HorizontalEdgeLengthCompacter();
+
     void compact(const ogdf::Graph& graph, ogdf::NodeArray<int>& nodeColumns,
                  ogdf::EdgeArray<int>& edgeColumns,
                  const ogdf::NodeArray<NodeCoordinates>& nodeCoordinates,
                  const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates);
+
+    // The steps of a pass, open for tests on hand-built columns.
+
+    void initColumnEntries(const ogdf::Graph& graph, const ogdf::NodeArray<int>& nodeColumns,
+                           const ogdf::EdgeArray<int>& edgeColumns,
+                           const ogdf::NodeArray<NodeCoordinates>& nodeCoordinates,
+                           const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,
+                           ColumnEntries& columnEntries) const;
+    static void assignIndices(Column& entries, int column);
+    static void getMinMaxColumn(const ogdf::Graph& graph, const ogdf::NodeArray<int>& nodeColumns,
+                                const ogdf::EdgeArray<int>& edgeColumns, int& minColumn,
+                                int& maxColumn);
+    static bool columnIsFree(const Column& entries, double a, double b);
+
+    static double minSpacing(ogdf::edge e1, ogdf::edge e2);
+    void initRectsGraph(ogdf::Graph& rectangleGraph, ogdf::node pathSource, ogdf::node pathSink,
+                        int minColumn, int maxColumn,
+                        ogdf::NodeArray<RectangleColumnEntry*>& rectangleEntries,
+                        ColumnEntries& columnEntries) const;
+
+    bool compactWidth(const ogdf::Graph& graph, ogdf::NodeArray<int>& nodeColumns,
+                      ogdf::EdgeArray<int>& edgeColumns,
+                      const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,
+                      ColumnEntries& columnEntries) const;
+    static bool findCompactionPath(const ogdf::Graph& rectangleGraph, ogdf::node pathSource,
+                                   ogdf::node pathSink, ogdf::EdgeArray<bool>& deadEdges,
+                                   const ogdf::NodeArray<RectangleColumnEntry*>& rectangleEntries,
+                                   std::vector<ogdf::node>& path);
+    static void compactAlongPath(const ogdf::Graph& graph,
+                                 std::vector<EdgeColumnEntry*> crossedEntries,
+                                 ogdf::NodeArray<int>& nodeColumns,
+                                 ogdf::EdgeArray<int>& edgeColumns,
+                                 const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates);
+
+    static bool isLeftBow(ogdf::edge e, const ogdf::NodeArray<int>& nodeColumns,
+                          const ogdf::EdgeArray<int>& edgeColumns);
+    static bool isRightBow(ogdf::edge e, const ogdf::NodeArray<int>& nodeColumns,
+                           const ogdf::EdgeArray<int>& edgeColumns);
+    void treatBows(const ogdf::Graph& graph, const ogdf::NodeArray<int>& nodeColumns,
+                   ogdf::EdgeArray<int>& edgeColumns,
+                   const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,
+                   ColumnEntries& columnEntries) const;
+
+    // The marker edge of the sentinel entries.
+    ogdf::edge getSentinelEdge() const { return sentinelEdge; }
+
+private:
+    // Puts the top sentinel in front of and the bottom sentinel behind the
+    // entries of every column of the range.
+    void addSentinels(const ogdf::Graph& graph, int minColumn, int maxColumn,
+                      const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,
+                      ColumnEntries& columnEntries) const;
+    // The zero-height edge entries that the path steps down across, traced.
+    std::vector<EdgeColumnEntry*>
+    collectCrossedEntries(const std::vector<ogdf::node>& path,
+                          const ogdf::NodeArray<RectangleColumnEntry*>& rectangleEntries,
+                          ColumnEntries& columnEntries) const;
+
+    ogdf::Graph sentinelGraph;
+    ogdf::node sentinelNode;
+    ogdf::edge sentinelEdge;
 };

@@ -1,0 +1,278 @@
+#include "DrawingChecker.h"
+
+#include "GmlReader.h"
+
+#include <ogdf/basic/simple_graph_alg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+using namespace ogdf;
+
+namespace {
+
+// The 0.001 by which a port lies outside its box.
+const double portGap = 0.001;
+
+// Output reals carry ten significant digits; the drawings checked stay below
+// a million units, so their rounding stays below this.
+const double rounding = rounding;
+// Overlaps smaller than this are rounding, not overlaps.
+const double margin = 5e-4;
+
+bool near(double a, double b) {
+    return std::fabs(a - b) <= rounding + 1e-9 * std::max(std::fabs(a), std::fabs(b));
+}
+
+struct Box {
+    double left, right, top, bottom;
+};
+
+Box boxOf(const GraphAttributes& GA, node v) {
+    return {GA.x(v) - GA.width(v) / 2, GA.x(v) + GA.width(v) / 2, GA.y(v) - GA.height(v) / 2,
+            GA.y(v) + GA.height(v) / 2};
+}
+
+// True when the open intervals (a0, a1) and (b0, b1) share more than the
+// rounding of the output.
+bool overlap(double a0, double a1, double b0, double b1) {
+    return std::min(a1, b1) - std::max(a0, b0) > margin;
+}
+
+std::string describe(edge e) {
+    std::ostringstream text;
+    text << "edge " << e->index() << " (" << e->source()->index() << "," << e->target()->index()
+         << ")";
+    return text.str();
+}
+
+bool acyclicWithoutLoops(const Graph& G) {
+    Graph withoutLoops;
+    NodeArray<node> copy(G);
+    for (node v : G.nodes) {
+        copy[v] = withoutLoops.newNode();
+    }
+    for (edge e : G.edges) {
+        if (!e->isSelfLoop()) {
+            withoutLoops.newEdge(copy[e->source()], copy[e->target()]);
+        }
+    }
+    return isAcyclic(withoutLoops);
+}
+
+bool orthogonal(const std::vector<DPoint>& points) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (!near(points[i - 1].m_x, points[i].m_x) && !near(points[i - 1].m_y, points[i].m_y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// +1 for y never decreasing, -1 for y never increasing, 0 for neither.
+int direction(const std::vector<DPoint>& points) {
+    bool down = true;
+    bool up = true;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        down = down && points[i].m_y >= points[i - 1].m_y - rounding;
+        up = up && points[i].m_y <= points[i - 1].m_y + rounding;
+    }
+    return down ? 1 : (up ? -1 : 0);
+}
+
+// True when the axis-parallel segment from p to q runs through the inside of
+// the box (along its border or outside is allowed).
+bool crossesInside(const DPoint& p, const DPoint& q, const Box& box) {
+    if (near(p.m_x, q.m_x) && !near(p.m_y, q.m_y)) {
+        return p.m_x > box.left + margin && p.m_x < box.right - margin &&
+               overlap(std::min(p.m_y, q.m_y), std::max(p.m_y, q.m_y), box.top, box.bottom);
+    }
+    if (near(p.m_y, q.m_y) && !near(p.m_x, q.m_x)) {
+        return p.m_y > box.top + margin && p.m_y < box.bottom - margin &&
+               overlap(std::min(p.m_x, q.m_x), std::max(p.m_x, q.m_x), box.left, box.right);
+    }
+    return false;
+}
+
+class OutputDrawing {
+public:
+    OutputDrawing() : GA(G, gridweaverAttributeFlags()), texts(G) {}
+
+    std::string read(const std::string& output) {
+        std::istringstream in(output);
+        GmlError error;
+        if (!readGML(G, GA, texts, in, error)) {
+            return "the output does not read back: line " + std::to_string(error.line) + ": " +
+                   error.message;
+        }
+        return "";
+    }
+
+    std::string checkStructure(const FuzzCase& fuzzCase) const;
+    std::string checkGeometry() const;
+    // False for a drawing without a single bend point, which a build without
+    // the metrics stage writes: its geometry is not there to check.
+    bool hasBendPoints() const;
+
+private:
+    std::vector<DPoint> points(edge e) const {
+        return std::vector<DPoint>(GA.bends(e).begin(), GA.bends(e).end());
+    }
+    std::string checkEdge(edge e, bool acyclic) const;
+    std::string checkLoop(edge e) const;
+    std::string checkBoxes() const;
+    std::string checkSegments(edge e, const std::vector<DPoint>& route) const;
+
+    Graph G;
+    GraphAttributes GA;
+    GmlTexts texts;
+};
+
+std::string OutputDrawing::checkStructure(const FuzzCase& fuzzCase) const {
+    if (G.numberOfNodes() != static_cast<int>(fuzzCase.heights.size()) ||
+        G.numberOfEdges() != static_cast<int>(fuzzCase.edges.size())) {
+        return "the output has another number of nodes or edges than the input";
+    }
+    std::size_t i = 0;
+    for (node v : G.nodes) {
+        if (GA.height(v) != fuzzCase.heights[i] || GA.width(v) != fuzzCase.widths[i]) {
+            return "node " + std::to_string(i) + " changed its size";
+        }
+        ++i;
+    }
+    i = 0;
+    for (edge e : G.edges) {
+        if (e->source()->index() != fuzzCase.edges[i].first ||
+            e->target()->index() != fuzzCase.edges[i].second) {
+            return describe(e) + " is not the input's edge " + std::to_string(i);
+        }
+        ++i;
+    }
+    return "";
+}
+
+std::string OutputDrawing::checkGeometry() const {
+    const bool acyclic = acyclicWithoutLoops(G);
+    for (edge e : G.edges) {
+        const std::string fault = e->isSelfLoop() ? checkLoop(e) : checkEdge(e, acyclic);
+        if (!fault.empty()) {
+            return fault;
+        }
+    }
+    return checkBoxes();
+}
+
+bool OutputDrawing::hasBendPoints() const {
+    for (edge e : G.edges) {
+        if (!GA.bends(e).empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string OutputDrawing::checkEdge(edge e, bool acyclic) const {
+    const std::vector<DPoint> route = points(e);
+    if (route.size() != 8) {
+        return describe(e) + " has " + std::to_string(route.size()) + " points, not 8";
+    }
+    const node s = e->source();
+    const node t = e->target();
+    if (!near(route.front().m_x, GA.x(s)) || !near(route.front().m_y, GA.y(s)) ||
+        !near(route.back().m_x, GA.x(t)) || !near(route.back().m_y, GA.y(t))) {
+        return describe(e) + " does not run from its source's centre to its target's";
+    }
+    const std::vector<DPoint> ports(route.begin() + 1, route.end() - 1);
+    if (!orthogonal(ports)) {
+        return describe(e) + " is not orthogonal between its ports";
+    }
+    const int way = direction(route);
+    if (way == 0 || (acyclic && way < 0)) {
+        return describe(e) + (acyclic ? " is not monotone downward" : " is not monotone");
+    }
+    const Box source = boxOf(GA, s);
+    const Box target = boxOf(GA, t);
+    const bool leaves = way > 0 ? near(ports.front().m_y, source.bottom + portGap)
+                                : near(ports.front().m_y, source.top - portGap);
+    const bool enters = way > 0 ? near(ports.back().m_y, target.top - portGap)
+                                : near(ports.back().m_y, target.bottom + portGap);
+    if (!leaves || !enters) {
+        return describe(e) + " does not leave and enter its boxes at their borders";
+    }
+    return checkSegments(e, ports);
+}
+
+std::string OutputDrawing::checkLoop(edge e) const {
+    std::vector<DPoint> route = points(e);
+    const node v = e->source();
+    const DPoint centre(GA.x(v), GA.y(v));
+    while (!route.empty() && near(route.front().m_x, centre.m_x) &&
+           near(route.front().m_y, centre.m_y)) {
+        route.erase(route.begin());
+    }
+    while (!route.empty() && near(route.back().m_x, centre.m_x) &&
+           near(route.back().m_y, centre.m_y)) {
+        route.pop_back();
+    }
+    if (route.size() < 2 || !orthogonal(route)) {
+        return describe(e) + ", a self-loop, is not an orthogonal route";
+    }
+    const Box box = boxOf(GA, v);
+    auto atBottom = [&](const DPoint& p) {
+        return p.m_y >= box.bottom - rounding && p.m_y <= box.bottom + portGap + rounding;
+    };
+    auto atTop = [&](const DPoint& p) {
+        return p.m_y <= box.top + rounding && p.m_y >= box.top - portGap - rounding;
+    };
+    if (!(atBottom(route.front()) && atTop(route.back())) &&
+        !(atTop(route.front()) && atBottom(route.back()))) {
+        return describe(e) + ", a self-loop, does not run from its bottom border to its top";
+    }
+    return checkSegments(e, route);
+}
+
+std::string OutputDrawing::checkSegments(edge e, const std::vector<DPoint>& route) const {
+    for (node v : G.nodes) {
+        if (v == e->source() || v == e->target()) {
+            continue;
+        }
+        const Box box = boxOf(GA, v);
+        for (std::size_t i = 1; i < route.size(); ++i) {
+            if (crossesInside(route[i - 1], route[i], box)) {
+                return describe(e) + " runs through the box of node " + std::to_string(v->index());
+            }
+        }
+    }
+    return "";
+}
+
+std::string OutputDrawing::checkBoxes() const {
+    for (node v : G.nodes) {
+        const Box a = boxOf(GA, v);
+        for (node w = v->succ(); w != nullptr; w = w->succ()) {
+            const Box b = boxOf(GA, w);
+            if (overlap(a.left, a.right, b.left, b.right) &&
+                overlap(a.top, a.bottom, b.top, b.bottom)) {
+                return "the boxes of nodes " + std::to_string(v->index()) + " and " +
+                       std::to_string(w->index()) + " overlap";
+            }
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+std::string DrawingChecker::check(const std::string& output) const {
+    OutputDrawing drawing;
+    std::string fault = drawing.read(output);
+    if (fault.empty()) {
+        fault = drawing.checkStructure(fuzzCase);
+    }
+    if (fault.empty() && fuzzCase.hasGeometry() && drawing.hasBendPoints()) {
+        fault = drawing.checkGeometry();
+    }
+    return fault;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "FuzzCase.h"
+
+#include <string>
+
+// Checks the program's output for one fuzz case, independently of the code
+// that drew it: the output reads back with every input node and edge in its
+// place and its size; and, where the case has a geometry, every edge runs
+// from its source's centre through six points to its target's centre,
+// orthogonally between its two ports, leaving one box border and entering the
+// other, monotone in y (downward when the input has no cycle); a self-loop
+// runs orthogonally from its node's bottom border to its top border; no two
+// boxes overlap and no edge segment crosses the inside of a third box.
+class DrawingChecker {
+public:
+    explicit DrawingChecker(const FuzzCase& fuzzCase) : fuzzCase(fuzzCase) {}
+
+    // The first fault found, or an empty text.
+    std::string check(const std::string& output) const;
+
+private:
+    const FuzzCase& fuzzCase;
+};

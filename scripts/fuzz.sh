@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The fuzz targets of fuzz/, built with clang, libFuzzer and the sanitizers in
+# build-fuzz/.
+#
+#   scripts/fuzz.sh smoke             every target for a minute, then the seed
+#                                     and regression corpora (test.sh)
+#   scripts/fuzz.sh run TARGET SECS   one target for SECS seconds on all cores
+#                                     given in FUZZ_JOBS (default 1)
+#   scripts/fuzz.sh build             only build
+#
+# Targets: gml (the reader and writer) and pipeline (the whole program).
+# A run keeps its growing corpus in build-fuzz/corpus/TARGET and writes any
+# input that breaks a target to build-fuzz/artifacts/TARGET/; such an input
+# belongs in fuzz/regressions/TARGET/ for good.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build-fuzz"
+targets=(gml pipeline)
+smoke_seconds=${FUZZ_SMOKE_SECONDS:-60}
+
+log() { printf 'fuzz: %s\n' "$*" >&2; }
+
+fuzzer_runtime_present() {
+  compgen -G "/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null
+}
+
+install_clang() {
+  if command -v clang++-14 >/dev/null && fuzzer_runtime_present; then
+    return
+  fi
+  log "installing clang-14 and its fuzzing runtime"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -qq >&2
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq clang-14 libclang-rt-14-dev >&2
+}
+
+build_targets() {
+  install_clang
+  "$root/scripts/setup.sh" "$root/build" Release
+  local prefix
+  prefix=$(cat "$root/build/.ogdf-prefix")
+  if [ ! -f "$build/build.ninja" ] || [ "$(cat "$build/.ogdf-prefix" 2>/dev/null)" != "$prefix" ]; then
+    log "configuring build-fuzz"
+    CXX=clang++-14 cmake -S "$root/fuzz" -B "$build" -G Ninja \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" \
+      "-DCMAKE_MAP_IMPORTED_CONFIG_RELWITHDEBINFO=Release;None" \
+      -DCMAKE_PREFIX_PATH="$prefix" >&2
+    printf '%s' "$prefix" >"$build/.ogdf-prefix"
+  fi
+  cmake --build "$build" -- --quiet >&2
+}
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1
+
+# fuzz TARGET SECONDS JOBS: fuzzes, new inputs into the run's own corpus.
+fuzz() {
+  local target=$1 seconds=$2 jobs=$3
+  local corpus="$build/corpus/$target" artifacts="$build/artifacts/$target/"
+  mkdir -p "$corpus" "$artifacts" "$build/logs"
+  local parallel=()
+  [ "$jobs" -le 1 ] || parallel=(-fork="$jobs" -ignore_crashes=0)
+  "$build/fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
+    -print_final_stats=1 -artifact_prefix="$artifacts" "${parallel[@]}" \
+    "$corpus" "$root/fuzz/corpus/$target" >"$build/logs/$target.log" 2>&1
+}
+
+# replay TARGET: runs every seed and regression input once.
+replay() {
+  local target=$1 dirs=("$root/fuzz/corpus/$target")
+  [ -d "$root/fuzz/regressions/$target" ] && dirs+=("$root/fuzz/regressions/$target")
+  "$build/fuzz_$target" -runs=0 "${dirs[@]}" >"$build/logs/$target-replay.log" 2>&1
+}
+
+summary() {
+  local target=$1
+  grep -E '^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb' \
+    "$build/logs/$target.log" | sed "s/^/fuzz: $target: /" >&2 || true
+}
+
+smoke() {
+  build_targets
+  local passed=0 failed=0 pids=() target
+  for target in "${targets[@]}"; do
+    fuzz "$target" "$smoke_seconds" 1 &
+    pids+=($!)
+  done
+  for i in "${!targets[@]}"; do
+    target=${targets[$i]}
+    if wait "${pids[$i]}"; then
+      passed=$((passed + 1))
+      summary "$target"
+    else
+      failed=$((failed + 1))
+      log "$target broke; its log:"
+      tail -n 60 "$build/logs/$target.log" >&2
+    fi
+    if replay "$target"; then
+      passed=$((passed + 1))
+    else
+      failed=$((failed + 1))
+      log "$target fails on its seed or regression corpus; its log:"
+      tail -n 60 "$build/logs/$target-replay.log" >&2
+    fi
+  done
+  echo "fuzz: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}
+
+case "${1:-}" in
+  smoke) smoke ;;
+  build) build_targets ;;
+  run)
+    build_targets
+    status=0
+    fuzz "$2" "$3" "${FUZZ_JOBS:-1}" || status=$?
+    summary "$2"
+    exit "$status"
+    ;;
+  *)
+    echo "usage: scripts/fuzz.sh smoke | build | run TARGET SECONDS" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,18 @@
+graph [
+directed 1
+node [ id 0 label "0" graphics [ w 40.0 h 30.0 ] ]
+node [ id 1 label "1" graphics [ w 40.0 h 30.0 ] ]
+node [ id 2 label "2" graphics [ w 40.0 h 30.0 ] ]
+node [ id 3 label "3" graphics [ w 40.0 h 30.0 ] ]
+node [ id 4 label "4" graphics [ w 40.0 h 30.0 ] ]
+edge [ source 0 target 1 ]
+edge [ source 0 target 2 ]
+edge [ source 0 target 3 ]
+edge [ source 0 target 4 ]
+edge [ source 1 target 2 ]
+edge [ source 1 target 3 ]
+edge [ source 1 target 4 ]
+edge [ source 2 target 3 ]
+edge [ source 2 target 4 ]
+edge [ source 3 target 4 ]
+]

@@ -1,0 +1,18 @@
+graph [
+  directed 1
+  node [ id 0 graphics [ w 40.0 h 30.0 ] ]
+  node [ id 1 graphics [ w 40.0 h 30.0 ] ]
+  node [ id 2 graphics [ w 40.0 h 30.0 ] ]
+  node [ id 3 graphics [ w 40.0 h 30.0 ] ]
+  node [ id 4 graphics [ w 40.0 h 30.0 ] ]
+  node [ id 5 graphics [ w 40.0 h 30.0 ] ]
+  edge [ source 0 target 1 ]
+  edge [ source 1 target 2 ]
+  edge [ source 2 target 0 ]
+  edge [ source 2 target 3 ]
+  edge [ source 3 target 4 ]
+  edge [ source 4 target 5 ]
+  edge [ source 5 target 3 ]
+  edge [ source 4 target 1 ]
+  edge [ source 5 target 0 ]
+]
