@@ -35,4 +35,14 @@ class EdgeLengthCompacter {
 public:
     void compact(ogdf::NodeArray<int>& nodeColumns, ogdf::EdgeArray<int>& edgeColumns,
                  ogdf::GraphAttributes& retVal);
+
+    // Writes every node's centre and, for every edge, six bend points: the
+    // source port just below the source's box, the two ends of the source
+    // segment, the two ends of the target segment, and the target port just
+    // above the target's box.
+    void assignCoordinates(const ogdf::Graph& graph, const ogdf::NodeArray<int>& nodeColumns,
+                           const ogdf::EdgeArray<int>& edgeColumns,
+                           const ogdf::NodeArray<NodeCoordinates>& nodeCoordinates,
+                           const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,
+                           ogdf::GraphAttributes& attributes);
 };
