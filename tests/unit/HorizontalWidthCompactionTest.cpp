@@ -1,7 +1,7 @@
-#include "ColumnDescription.h"
-#include "HandBuiltDrawing.h"
+#include "../support/ColumnDescription.h"
+#include "../support/HandBuiltDrawing.h"
+#include "../support/WidthCompactionFixtures.h"
 #include "HorizontalEdgeLengthCompacter.h"
-#include "WidthCompactionFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ void compactWidth(HandBuiltDrawing& drawing) {
 }
 
 TEST(HorizontalWidthCompaction, PassMovesTheRightHandSide) {
-    const SpacingScope spacings(20, 5, 20);
+    const SpacingScope spacings(40, 20, 5, 20);
     TwoCrossedEdges drawing;
     compactWidth(drawing);
     EXPECT_EQ(drawing.nodeColumns[drawing.a], 0);
@@ -33,7 +33,7 @@ TEST(HorizontalWidthCompaction, PassMovesTheRightHandSide) {
 }
 
 TEST(HorizontalWidthCompaction, BowStraightenedInTheFirstPass) {
-    const SpacingScope spacings(20, 5, 20);
+    const SpacingScope spacings(40, 20, 5, 20);
     StraightenedBow drawing;
     compactWidth(drawing);
     EXPECT_EQ(drawing.nodeColumns[drawing.a], 0);
@@ -42,7 +42,7 @@ TEST(HorizontalWidthCompaction, BowStraightenedInTheFirstPass) {
 }
 
 TEST(HorizontalWidthCompaction, PathCrossingNothingMovesNothing) {
-    const SpacingScope spacings(20, 5, 20);
+    const SpacingScope spacings(40, 20, 5, 20);
     PathCrossingNothing drawing;
     compactWidth(drawing);
     EXPECT_EQ(drawing.nodeColumns[drawing.a], 0);
@@ -52,7 +52,7 @@ TEST(HorizontalWidthCompaction, PathCrossingNothingMovesNothing) {
 }
 
 TEST(HorizontalWidthCompaction, NothingToCompact) {
-    const SpacingScope spacings(20, 5, 20);
+    const SpacingScope spacings(40, 20, 5, 20);
     HandBuiltDrawing withoutEdges;
     withoutEdges.addNode(0, 0, 0);
     withoutEdges.addNode(3, 0, 0);
@@ -242,7 +242,7 @@ TEST(HorizontalWidthCompaction, TreatBows) {
          {1},
          {{1, "B0[0,10] E0[10,20] E0[20,30] E0[30,40] B1[40,50]"}, {2, ""}, {3, ""}}},
     };
-    const SpacingScope spacings(20, 5, 20);
+    const SpacingScope spacings(40, 20, 5, 20);
     for (const auto& c : cases) {
         HandBuiltDrawing drawing;
         std::vector<ogdf::node> sources;
@@ -287,7 +287,7 @@ TEST(HorizontalWidthCompaction, EndsOnAnyInput) {
     };
     for (int round = 0; round < 400; ++round) {
         const SpacingScope spacings(spacingValues[pick(0, 8)], spacingValues[pick(0, 8)],
-                                    spacingValues[pick(0, 8)]);
+                                    spacingValues[pick(0, 8)], spacingValues[pick(0, 8)]);
         HandBuiltDrawing drawing;
         std::vector<ogdf::node> nodes;
         const int nodeCount = pick(1, 7);
