@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite; the exit status is the suite's.
-#   ./test.sh             Release build in build/
+#   ./test.sh             Release build in build/, then short fuzz runs (build-fuzz/)
 #   ./test.sh --sanitize  AddressSanitizer and UndefinedBehaviorSanitizer build in build-sanitize/
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -38,5 +38,8 @@ if [ -n "$reports" ] && [ -n "$(ls -A "$reports")" ]; then
     cat "$report" >&2
   done
   status=1
+fi
+if [ -z "$reports" ] && [ "$status" -eq 0 ]; then
+  "$root/scripts/fuzz.sh" smoke || status=$?
 fi
 exit "$status"
