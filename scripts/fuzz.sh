@@ -75,7 +75,7 @@ replay() {
 
 summary() {
   local target=$1
-  grep -E '^#[0-9]+ *DONE|stat::number_of_executed_units|stat::peak_rss_mb' \
+  grep -E '^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb' \
     "$build/logs/$target.log" | sed "s/^/fuzz: $target: /" >&2 || true
 }
 

@@ -1,17 +1,9 @@
 #pragma once
 
+#include "GmlError.h"
 #include "GmlTexts.h"
 
 #include <istream>
-#include <string>
-
-// Why an input could not be read: one of the dialect's error texts ("malformed
-// number", "key expected", "source or target id out of range", ...) and the
-// input line (from 1) where it was found.
-struct GmlError {
-    std::string message;
-    int line = 0;
-};
 
 // Reads one graph in the GML dialect into G (emptied first), its attributes
 // and the texts kept beside them. Returns false and fills error when the

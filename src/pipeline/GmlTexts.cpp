@@ -1,6 +1,4 @@
-// Placeholder until the GML reader and writer land.
-#include "GmlReader.h"
-#include "GmlWriter.h"
+#include "GmlTexts.h"
 
 long gridweaverAttributeFlags() {
     using GA = ogdf::GraphAttributes;
@@ -22,15 +20,3 @@ void setEndpointDefaults(ogdf::GraphAttributes& GA, ogdf::node v) {
     GA.fillPattern(v) = ogdf::FillPattern::None;
     GA.strokeType(v) = ogdf::StrokeType::Solid;
 }
-
-bool readGML(ogdf::Graph& G, ogdf::GraphAttributes&, GmlTexts&, std::istream&, GmlError& error) {
-    G.clear();
-    error.message = "not implemented";
-    error.line = 1;
-    return false;
-}
-
-void writeGML(const ogdf::GraphAttributes&, const GmlTexts&, const std::vector<ogdf::edge>&,
-              std::ostream&) {}
-
-void writeGML(const ogdf::GraphAttributes&, const GmlTexts&, std::ostream&) {}
