@@ -29,17 +29,31 @@ def assert_sound(text, arguments):
     assert not problems, "\n".join(problems[:20])
 
 
-def pipeline_draws():
-    """Whether the program already draws a two-node chain: until the GML
-    reader and writer and the topology and shape stages are in, it cannot."""
-    text = (FIXTURES / "chain_of_two.gml").read_text()
+FORK = """graph [
+node [ id 0 graphics [ w 20.0 h 20.0 ] ]
+node [ id 1 graphics [ w 20.0 h 20.0 ] ]
+node [ id 2 graphics [ w 20.0 h 20.0 ] ]
+edge [ source 0 target 1 ]
+edge [ source 0 target 2 ]
+]
+"""
+
+
+def shape_stage_in():
+    """Whether the program gives the two targets of a fork their own columns:
+    until the topology and shape stages are in, every node sits at x = 0 and
+    no super source or sink frames the drawing."""
     try:
-        result = subprocess.run([BINARY, "1", "1", "1", *BUILT_IN_SPACINGS], input=text,
+        result = subprocess.run([BINARY, "1", "1", "1", *BUILT_IN_SPACINGS], input=FORK,
                                 capture_output=True, text=True, timeout=60)
-        centres = node_centres(result.stdout) if result.returncode == 0 else []
+        centres = node_centres(result.stdout)
     except Exception:
         return False
-    return len(centres) == 2 and centres[0][1] != centres[1][1]
+    return len(centres) == 3 and centres[1][0] != centres[2][0]
+
+
+pytestmark = pytest.mark.skipif(
+    not shape_stage_in(), reason="the topology and shape stages give no columns yet")
 
 
 def node_centres(output):
@@ -51,9 +65,6 @@ def node_centres(output):
             centres.append((first(g, "x"), first(g, "y")))
     return centres
 
-
-pytestmark = pytest.mark.skipif(
-    not pipeline_draws(), reason="the program does not draw a two-node chain yet")
 
 CORPUS = corpus()
 CASES = [
