@@ -1,0 +1,246 @@
+#include "OutputUpwardEdgeInserter.h"
+
+#include "InsertionHeap.h"
+
+#include <climits>
+#include <cstdint>
+
+namespace ogdf {
+
+namespace {
+
+constexpr int unreached = INT_MAX;
+
+// Sum of a distance and a step cost, held within the int range so that a
+// path beyond it never counts as an improvement.
+int addSaturated(int distance, int step) {
+    const std::int64_t sum = static_cast<std::int64_t>(distance) + step;
+    if (sum > INT_MAX) {
+        return INT_MAX;
+    }
+    return sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
+
+bool isOutgoing(adjEntry adj) {
+    return adj->theEdge()->source() == adj->theNode();
+}
+
+} // namespace
+
+Module::ReturnType OutputUpwardEdgeInserter::doCall(UpwardPlanRep& R, const List<edge>& origEdges,
+                                                    const EdgeArray<int>* costOrig,
+                                                    const EdgeArray<bool>* forbiddenEdgeOrig) {
+    if (origEdges.empty()) {
+        return ReturnType::Feasible;
+    }
+    List<edge> toInsert(origEdges);
+    if (!R.augmented()) {
+        R.augment();
+    }
+    EdgeArray<int> cost(R.original(), 1);
+    if (costOrig != nullptr) {
+        cost = *costOrig;
+    }
+    if (forbiddenEdgeOrig != nullptr) {
+        for (edge e : R.original().edges) {
+            if ((*forbiddenEdgeOrig)[e]) {
+                cost[e] = INT_MAX;
+            }
+        }
+    }
+    insertAll(R, toInsert, cost);
+    return ReturnType::Feasible;
+}
+
+// Passes of feasible insertions alternate with single forced insertions
+// until every edge is in.
+int OutputUpwardEdgeInserter::insertAll(UpwardPlanRep& R, List<edge>& toInsert,
+                                        EdgeArray<int>& cost) {
+    while (!toInsert.empty()) {
+        insertFeasible(R, toInsert, cost);
+        if (!toInsert.empty()) {
+            insertForced(R, toInsert, cost);
+        }
+    }
+    return 0;
+}
+
+// Runs passes over the edges, each inserting every edge whose path keeps the
+// graph with all other edges acyclic, until a pass inserts nothing; the
+// edges left stay in toInsert in their order.
+void OutputUpwardEdgeInserter::insertFeasible(UpwardPlanRep& R, List<edge>& toInsert,
+                                              EdgeArray<int>& cost) {
+    List<edge> deferred;
+    int before = 0;
+    int after = toInsert.size();
+    while (before != after) {
+        before = after;
+        while (!toInsert.empty()) {
+            const edge e = toInsert.popFrontRet();
+            SList<adjEntry> path;
+            const bool found = minFIP(R, toInsert, cost, e, path);
+            List<edge> pendingEdges(toInsert);
+            for (edge d : deferred) {
+                pendingEdges.pushBack(d);
+            }
+            if (found && isConstraintFeasible(R, pendingEdges, e, path)) {
+                R.insertEdgePathEmbedded(e, path, cost);
+            } else {
+                deferred.pushBack(e);
+            }
+        }
+        after = deferred.size();
+        toInsert.conc(deferred);
+    }
+}
+
+// Inserts the first edge along a constrained path without the whole-path
+// test. Should the locks leave no such path, the search is repeated without
+// the constraint and then with only the edges at its end nodes locked.
+void OutputUpwardEdgeInserter::insertForced(UpwardPlanRep& R, List<edge>& toInsert,
+                                            EdgeArray<int>& cost) {
+    const edge e = toInsert.popFrontRet();
+    SList<adjEntry> path;
+    if (constraintFIP(R, toInsert, cost, e, path) || minFIP(R, toInsert, cost, e, path) ||
+        getPath(R, toInsert, cost, e, path, PathSearch::Unlocked)) {
+        R.insertEdgePathEmbedded(e, path, cost);
+    }
+}
+
+bool OutputUpwardEdgeInserter::minFIP(UpwardPlanRep& R, List<edge>& pendingEdges,
+                                      EdgeArray<int>& cost, edge eOrig, SList<adjEntry>& path) {
+    return getPath(R, pendingEdges, cost, eOrig, path, PathSearch::Free);
+}
+
+bool OutputUpwardEdgeInserter::constraintFIP(UpwardPlanRep& R, List<edge>& pendingEdges,
+                                             EdgeArray<int>& cost, edge eOrig,
+                                             SList<adjEntry>& path) {
+    return getPath(R, pendingEdges, cost, eOrig, path, PathSearch::Constrained);
+}
+
+bool OutputUpwardEdgeInserter::getPath(UpwardPlanRep& R, List<edge>& pendingEdges,
+                                       EdgeArray<int>& cost, edge eOrig, SList<adjEntry>& path,
+                                       PathSearch mode) {
+    path.clear();
+    const CombinatorialEmbedding& Gamma = R.getEmbedding();
+    const node s = R.copy(eOrig->source());
+    const node t = R.copy(eOrig->target());
+    const bool lockless = mode != PathSearch::Free;
+    const bool constrained = mode == PathSearch::Constrained;
+
+    EdgeArray<bool> locked(R, false);
+    if (mode != PathSearch::Unlocked) {
+        staticLock(R, locked, pendingEdges, eOrig);
+    }
+    for (node v : {s, t}) {
+        for (adjEntry adj : v->adjEntries) {
+            locked[adj->theEdge()] = true;
+        }
+    }
+    EdgeArray<int> distance(R, unreached);
+    EdgeArray<adjEntry> predecessor(R, nullptr);
+    EdgeArray<adjEntry> arrival(R, nullptr);
+    const auto stepCost = [&](edge e) {
+        if (R.isSinkArc(e) || R.isSourceArc(e) || R.original(e) == nullptr) {
+            return 0;
+        }
+        return cost[R.original(e)];
+    };
+
+    List<adjEntry> startEntries;
+    for (adjEntry adj : s->adjEntries) {
+        if (isOutgoing(adj)) {
+            startEntries.pushBack(adj);
+            if (adj->cyclicPred()->theEdge()->target() == s) {
+                startEntries.pushBack(adj->cyclicPred());
+            }
+        }
+    }
+
+    for (adjEntry a : startEntries) {
+        const face f = Gamma.rightFace(a);
+        List<adjEntry> candidates;
+        feasibleEdges(R, f, a, locked, candidates, lockless);
+        for (adjEntry c : candidates) {
+            const edge ec = c->theEdge();
+            if (!locked[ec]) {
+                distance[ec] = stepCost(ec);
+                predecessor[ec] = a;
+                arrival[ec] = c;
+            }
+            if (c->twin()->theNode() == t) {
+                path.pushBack(a);
+                path.pushBack(entryAtTarget(R, t, f, a));
+                return true;
+            }
+        }
+    }
+
+    InsertionHeap heap(R.numberOfEdges());
+    EdgeArray<InsertionHeap::Handle> handle(R, InsertionHeap::noHandle);
+    EdgeArray<bool> taken(R, false);
+    for (edge e : R.edges) {
+        if (!locked[e]) {
+            handle[e] = heap.insert(e, distance[e]);
+        }
+    }
+
+    while (!heap.empty()) {
+        const edge x = heap.pop();
+        taken[x] = true;
+        const adjEntry p = arrival[x];
+        if (p == nullptr) {
+            return false;
+        }
+        const face g = Gamma.rightFace(p);
+        List<adjEntry> candidates;
+        feasibleEdges(R, g, p, locked, candidates, lockless);
+        for (adjEntry c : candidates) {
+            if (c->theNode() == t) {
+                path.pushFront(entryAtTarget(R, t, g, p));
+                for (adjEntry adj = p; adj != nullptr; adj = predecessor[adj->theEdge()]) {
+                    path.pushFront(adj);
+                    if (adj->theNode() == s) {
+                        break;
+                    }
+                }
+                return true;
+            }
+            const edge ec = c->theEdge();
+            if (locked[ec] || taken[ec] ||
+                (constrained && !isConstraintFeasible(R, pendingEdges, eOrig, p, c, predecessor))) {
+                continue;
+            }
+            const int newDistance = addSaturated(distance[x], stepCost(ec));
+            if (newDistance < distance[ec]) {
+                heap.decreasePriority(handle[ec], newDistance);
+                predecessor[ec] = p;
+                distance[ec] = newDistance;
+                arrival[ec] = c;
+            }
+        }
+    }
+    return false;
+}
+
+// The entry at t through which a path that stands in face g (having come in
+// through the entry through) reaches t.
+adjEntry OutputUpwardEdgeInserter::entryAtTarget(const UpwardPlanRep& R, node t, face g,
+                                                 adjEntry through) {
+    const CombinatorialEmbedding& Gamma = R.getEmbedding();
+    if (g == Gamma.externalFace()) {
+        const bool wantIncoming = !isOutgoing(through);
+        adjEntry found = nullptr;
+        for (adjEntry adj : t->adjEntries) {
+            if (Gamma.rightFace(adj) == g && (adj->theEdge()->target() == t) == wantIncoming) {
+                found = adj;
+            }
+        }
+        if (found != nullptr) {
+            return found;
+        }
+    }
+    return R.getAdjEntry(Gamma, t, g);
+}
+
+} // namespace ogdf
