@@ -9,8 +9,8 @@ check_drawing() returns a list of problems (empty for a sound drawing):
   consecutive points share an x or a y;
 - on an input without cycles (self-loops aside) every such edge runs
   downward in y, on one with cycles each runs in one direction;
-- a self-loop leaves the bottom border of its node and enters its top
-  border, orthogonally;
+- a self-loop leaves its node's box through the bottom border and comes
+  back through the top border, orthogonally outside the box;
 - where all spacings and heights are positive and every node width fits
   boxWidth: no two boxes overlap and no edge segment passes through the
   inside of a box other than its own end boxes.
@@ -206,6 +206,11 @@ def check_edge_route(index, points, source, target, cyclic, ordered, problems):
     if not ordered:
         return
     ys = [y for _, y in points]
+    if all(close(x, points[0][0]) for x, _ in points):
+        # A straight vertical line: only its ends show. (Its segments may lie
+        # inside an end box and double back there when boxBoxSpacing is less
+        # than twice edgeBoxSpacing.)
+        ys = [ys[0], ys[-1]]
     if not cyclic and not monotone(ys, 1):
         problems.append(f"{what} does not run downward: y {ys}")
     elif cyclic and not (monotone(ys, 1) or monotone(ys, -1)):
@@ -213,16 +218,32 @@ def check_edge_route(index, points, source, target, cyclic, ordered, problems):
 
 
 def check_self_loop(index, points, box, problems):
+    """The loop leaves its box downward through the bottom border and comes
+    back downward through the top border; outside the box every step is
+    orthogonal."""
     what = f"self-loop {index}"
-    inner = [p for p in points if not (close(p[0], box.x) and close(p[1], box.y))]
-    if len(inner) < 2:
-        problems.append(f"{what} has no route of its own: {points}")
+
+    def inside(p):
+        eps = tolerance(box.x, box.y, *p)
+        return box.left - eps <= p[0] <= box.right + eps and box.top - eps <= p[1] <= box.bottom + eps
+
+    steps = list(zip(points, points[1:]))
+    leaving = [(p, q) for p, q in steps if inside(p) and not inside(q)]
+    entering = [(p, q) for p, q in steps if not inside(p) and inside(q)]
+    if not leaving or not entering:
+        problems.append(f"{what} never leaves its box: {points}")
         return
-    if not close(inner[0][1], box.bottom) and not 0 <= inner[0][1] - box.bottom <= 1:
-        problems.append(f"{what} does not leave the bottom border: {inner[0]}")
-    if not close(inner[-1][1], box.top) and not 0 <= box.top - inner[-1][1] <= 1:
-        problems.append(f"{what} does not enter the top border: {inner[-1]}")
-    check_orthogonal(inner, what, problems)
+    p, q = leaving[0]
+    if not (close(p[0], q[0]) and q[1] > box.bottom):
+        problems.append(f"{what} does not leave through the bottom border: {p} -> {q}")
+    p, q = entering[-1]
+    if not (close(p[0], q[0]) and p[1] < box.top):
+        problems.append(f"{what} does not enter through the top border: {p} -> {q}")
+    outside = [pq for pq in steps if not (inside(pq[0]) and inside(pq[1]))]
+    for p, q in outside:
+        if not (close(p[0], q[0]) or close(p[1], q[1])):
+            problems.append(f"{what}: step {p} -> {q} is not orthogonal")
+            return
 
 
 def interiors_overlap(a, b):

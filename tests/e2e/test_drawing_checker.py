@@ -28,7 +28,7 @@ SOUND = {
         {"label": "d", "x": 350.0, "y": -50.0, "w": 40.0, "h": 10.0, "fill": "", "type": "rectangle"},
     ],
     "edges": [
-        (0, 1, [(0, -115), (0, -99.999), (0, -80), (0, -80), (0, -80), (0, -80), (0, -60.001), (0, -50)]),
+        (0, 1, [(0, -115), (0, -99.999), (0, -80), (0, -80), (0, -80), (5, -80), (5, -60.001), (0, -50)]),
         (2, 2, [(175, -50), (175, -44.999), (175, -35), (205, -35), (205, -65), (175, -65),
                 (175, -55.001), (175, -50)]),
     ],
@@ -74,6 +74,16 @@ def set_node(index, **values):
     return change
 
 
+def upward_step(drawing):
+    points = drawing["edges"][0][2]
+    points[2] = points[3] = (0, -105)
+
+
+def upward_straight_line(drawing):
+    drawing["nodes"][1]["y"] = -150.0
+    drawing["edges"][0] = (0, 1, [(0, -115), (0, -99.999)] + [(0, -130)] * 4 + [(0, -140), (0, -150)])
+
+
 def drop_point(drawing):
     del drawing["edges"][0][2][3]
 
@@ -90,10 +100,13 @@ CASES = {
     "five bends": (drop_point, "edge 0 has 7 points"),
     "start away from the centre": (set_point(0, 0, (10, -115)), "does not start at its source"),
     "diagonal step": (set_point(0, 3, (7, -70)), "edge 0: step"),
-    "upward step": (set_point(0, 4, (0, -90)), "does not run downward"),
+    "upward step": (upward_step, "edge 0 does not run downward"),
+    "upward straight line": (upward_straight_line, "edge 0 does not run downward"),
     "overlapping boxes": (set_node(3, x=20.0), "boxes of nodes 1 and 3 overlap"),
     "edge through a box": (set_node(3, x=0.0, y=-80.0), "edge 0 runs through the box of node 3"),
-    "self-loop leaves the side": (set_point(1, 1, (195, -50)), "self-loop 1"),
+    "self-loop leaves the side": (set_point(1, 1, (195, -50)), "self-loop 1 does not leave"),
+    "self-loop comes in from below": (set_point(1, 6, (175, -40)), "self-loop 1 does not enter"),
+    "self-loop diagonal": (set_point(1, 3, (205, -30)), "self-loop 1: step"),
 }
 
 

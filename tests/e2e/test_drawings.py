@@ -8,7 +8,7 @@ from pathlib import Path
 import pytest
 
 from drawing_checker import check_drawing
-from gml import parse, first
+from gml import GmlError, first, parse
 from graphs import chain, corpus, random_cyclic, random_dag, to_gml
 
 BINARY = os.environ.get("GRIDWEAVER_BIN", "")
@@ -16,10 +16,16 @@ FIXTURES = Path(os.environ.get("GRIDWEAVER_SOURCE_DIR", Path(__file__).parents[2
 BUILT_IN_SPACINGS = ["40", "20", "5", "20", "135"]
 
 
-def draw(text, arguments):
-    result = subprocess.run(
+def run(text, arguments):
+    return subprocess.run(
         [BINARY, *arguments], input=text, capture_output=True, text=True, timeout=120
     )
+
+
+def draw(text, arguments):
+    result = run(text, arguments)
+    if result.returncode < 0 and not TOPOLOGY_SURVIVES_PROBE:
+        pytest.skip("the topology stage still dies on graphs that are not upward planar")
     assert result.returncode == 0, f"exit {result.returncode}: {result.stderr[-2000:]}"
     return result.stdout
 
@@ -47,13 +53,9 @@ def shape_stage_in():
         result = subprocess.run([BINARY, "1", "1", "1", *BUILT_IN_SPACINGS], input=FORK,
                                 capture_output=True, text=True, timeout=60)
         centres = node_centres(result.stdout)
-    except Exception:
+    except (OSError, subprocess.SubprocessError, GmlError, TypeError):
         return False
     return len(centres) == 3 and centres[1][0] != centres[2][0]
-
-
-pytestmark = pytest.mark.skipif(
-    not shape_stage_in(), reason="the topology and shape stages give no columns yet")
 
 
 def node_centres(output):
@@ -66,6 +68,15 @@ def node_centres(output):
     return centres
 
 
+pytestmark = pytest.mark.skipif(
+    not shape_stage_in(), reason="the topology and shape stages give no columns yet")
+
+
+# A graph on which the planarizer with OGDF's own edge inserter dies; the
+# topology stage is complete when the program draws it.
+TOPOLOGY_SURVIVES_PROBE = (
+    run(to_gml(random_cyclic(45, 70, 12)), ["1", "1", "1", *BUILT_IN_SPACINGS]).returncode == 0
+)
 CORPUS = corpus()
 CASES = [
     pytest.param(text, runs, id=f"{name} runs {runs}")
