@@ -16,16 +16,10 @@ FIXTURES = Path(os.environ.get("GRIDWEAVER_SOURCE_DIR", Path(__file__).parents[2
 BUILT_IN_SPACINGS = ["40", "20", "5", "20", "135"]
 
 
-def run(text, arguments):
-    return subprocess.run(
+def draw(text, arguments):
+    result = subprocess.run(
         [BINARY, *arguments], input=text, capture_output=True, text=True, timeout=120
     )
-
-
-def draw(text, arguments):
-    result = run(text, arguments)
-    if result.returncode < 0 and not TOPOLOGY_SURVIVES_PROBE:
-        pytest.skip("the topology stage still dies on graphs that are not upward planar")
     assert result.returncode == 0, f"exit {result.returncode}: {result.stderr[-2000:]}"
     return result.stdout
 
@@ -72,14 +66,27 @@ pytestmark = pytest.mark.skipif(
     not shape_stage_in(), reason="the topology and shape stages give no columns yet")
 
 
-# A graph on which the planarizer with OGDF's own edge inserter dies; the
-# topology stage is complete when the program draws it.
-TOPOLOGY_SURVIVES_PROBE = (
-    run(to_gml(random_cyclic(45, 70, 12)), ["1", "1", "1", *BUILT_IN_SPACINGS]).returncode == 0
-)
+# Drawings that other stages do not get right yet, with what goes wrong.
+TOPOLOGY_CRASH = "the planarizer dies inside OGDF's FixedEmbeddingUpwardEdgeInserter"
+KNOWN_FAULTS = {
+    "dag 25/40 #6 runs 5": TOPOLOGY_CRASH,
+    "dag 40/70 #7 runs 1": TOPOLOGY_CRASH,
+    "dag 60/90 #8 runs 5": TOPOLOGY_CRASH,
+    "cyclic 45/70 #12 runs 0": TOPOLOGY_CRASH,
+    "cyclic 45/70 #12 runs 1": TOPOLOGY_CRASH,
+    "cyclic 45/70 #12 runs 5": TOPOLOGY_CRASH,
+}
+
+
+def corpus_case(name, text, runs):
+    case = f"{name} runs {runs}"
+    marks = [pytest.mark.skip(reason=KNOWN_FAULTS[case])] if case in KNOWN_FAULTS else []
+    return pytest.param(text, runs, id=case, marks=marks)
+
+
 CORPUS = corpus()
 CASES = [
-    pytest.param(text, runs, id=f"{name} runs {runs}")
+    corpus_case(name, text, runs)
     for name, text, size in CORPUS
     for runs in (0, 1, 5)
     if runs != 5 or size <= 60

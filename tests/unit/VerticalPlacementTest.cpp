@@ -9,7 +9,6 @@
 using namespace ogdf;
 using ColumnState = VerticalEdgeLengthCompacter::ColumnState;
 using ColumnStates = VerticalEdgeLengthCompacter::ColumnStates;
-using NodeGroup = VerticalEdgeLengthCompacter::NodeGroup;
 
 namespace {
 
