@@ -1,7 +1,9 @@
 #include "TrelvannoGridweaver.h"
 
 #include "EdgeLengthCompacter.h"
+#include "GmlTexts.h"
 #include "PseudoUPRFourBendLayouter.h"
+#include "SelfLoops.h"
 #include "StopWatch.h"
 #include "Trace.h"
 #include "UPRSupplier.h"
@@ -29,6 +31,14 @@ void reverseEdges(Graph& G, const List<edge>& edges) {
     }
 }
 
+// The super source and super sink, which supply appends as the last two
+// nodes, are drawn as points like every node that no node list describes.
+void giveSuperNodesEndpointDefaults(const Graph& G, GraphAttributes& GA) {
+    const node t = G.lastNode();
+    setEndpointDefaults(GA, t);
+    setEndpointDefaults(GA, t->pred());
+}
+
 } // namespace
 
 void TrelvannoGridweaver::layout(Graph& G, GraphAttributes& GA) {
@@ -44,9 +54,11 @@ void TrelvannoGridweaver::layout(Graph& G, GraphAttributes& GA) {
 
     stageBoundary(stopWatch, "Elapsed time for preprocessing:\t\t");
     traceStageBanner("  Upward Planar Representation  ");
+    SelfLoops selfLoops(G);
     UpwardPlanRep representation;
     UPRSupplier supplier(runs, normalCost, sourceSinkCost);
     supplier.supply(G, representation);
+    giveSuperNodesEndpointDefaults(G, GA);
 
     stageBoundary(stopWatch, "Elapsed time for topology:\t\t");
     traceStageBanner("       Computing the Shape      ");
@@ -61,6 +73,8 @@ void TrelvannoGridweaver::layout(Graph& G, GraphAttributes& GA) {
     traceStageBanner("           Compaction           ");
     EdgeLengthCompacter compacter;
     compacter.compact(nodeColumns, edgeColumns, GA);
+
+    selfLoops.restore(GA, reversedEdges);
 
     stageBoundary(stopWatch, "Elapsed time for metrics:\t\t");
     traceStageBanner("            Reversion           ");

@@ -25,10 +25,18 @@ TEST(CommandLine, ArgumentsConvertLikeAtoiAndSaturate) {
         const char* text;
         int value;
     } cases[] = {
-        {"40", 40},         {"abc", 0},         {"12abc", 12},
-        {"  -7", -7},       {"+3", 3},          {"", 0},
-        {"-", 0},           {"2147483647", INT_MAX}, {"2147483648", INT_MAX},
-        {"-2147483648", INT_MIN}, {"-99999999999999999999", INT_MIN}, {"1e5", 1},
+        {"40", 40},
+        {"abc", 0},
+        {"12abc", 12},
+        {"  -7", -7},
+        {"+3", 3},
+        {"", 0},
+        {"-", 0},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-99999999999999999999", INT_MIN},
+        {"1e5", 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(convertArgument(c.text), c.value) << c.text;

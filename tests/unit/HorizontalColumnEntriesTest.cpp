@@ -1,5 +1,5 @@
-#include "ColumnDescription.h"
-#include "HandBuiltDrawing.h"
+#include "../support/ColumnDescription.h"
+#include "../support/HandBuiltDrawing.h"
 #include "HorizontalEdgeLengthCompacter.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "ColumnDescription.h"
-#include "HandBuiltDrawing.h"
+#include "../support/ColumnDescription.h"
+#include "../support/HandBuiltDrawing.h"
 #include "HorizontalEdgeLengthCompacter.h"
 
 #include <gtest/gtest.h>
@@ -158,7 +158,7 @@ TEST(HorizontalRectangleGraph, GapsAndDownwardLinks) {
 // A gap a in column 0 between two edge pieces and a gap b in column 1,
 // edgeEdgeSpacing 5 and largeEdgeEdgeSpacing 20.
 TEST(HorizontalRectangleGraph, SidewaysLinks) {
-    const SpacingScope spacings(20, 5, 20);
+    const SpacingScope spacings(40, 20, 5, 20);
     enum Bounds { sharingSource, sharingNothing, boxAbove };
     const struct {
         double aStart, aEnd, bStart, bEnd;
@@ -196,7 +196,7 @@ TEST(HorizontalRectangleGraph, SidewaysLinks) {
 }
 
 TEST(HorizontalRectangleGraph, EveryLeftGapScansFromTheLastLinkedRightGap) {
-    const SpacingScope spacings(20, 5, 20);
+    const SpacingScope spacings(40, 20, 5, 20);
     using P = Piece;
     RectangleGraphRun run({{{P::edgePiece, 30, 60}}, {}, {}});
     EXPECT_EQ(run.links(),
@@ -208,7 +208,7 @@ TEST(HorizontalRectangleGraph, EveryLeftGapScansFromTheLastLinkedRightGap) {
 }
 
 TEST(HorizontalRectangleGraph, SidewaysScanPassesRightGapsLyingAboveOrBetween) {
-    const SpacingScope spacings(20, 5, 20);
+    const SpacingScope spacings(40, 20, 5, 20);
     // Left gaps [-100,10], [20,30], [40,200]; right gaps [-100,5], [12,18],
     // [25,35], [38,200]: [12,18] lies between two left gaps and meets none,
     // each of the others overlaps one left gap. The gap [20,30] lies between
@@ -256,7 +256,7 @@ TEST(HorizontalRectangleGraph, PathEndsStandRightOfEveryColumnBeyondEveryY) {
 }
 
 TEST(HorizontalRectangleGraph, MinSpacing) {
-    const SpacingScope spacings(20, 5, 20);
+    const SpacingScope spacings(40, 20, 5, 20);
     Edges edges;
     Compacter compacter;
     const ogdf::edge sentinel = compacter.getSentinelEdge();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EdgeLengthCompacter.h"
-#include "LayoutParameters.h"
+#include "TestGraph.h"
 
 #include <ogdf/basic/Graph.h>
 
@@ -28,27 +28,4 @@ struct HandBuiltDrawing {
         edgeCoordinates[e] = EdgeCoordinates(sourceSegmentY, targetSegmentY);
         return e;
     }
-};
-
-// Sets the four spacings that the width compaction reads for the life of the
-// object and puts the previous values back afterwards.
-class SpacingScope {
-public:
-    SpacingScope(int edgeBox, int edgeEdge, int largeEdgeEdge)
-        : saved{edgeBoxSpacing, edgeEdgeSpacing, largeEdgeEdgeSpacing, boxBoxSpacing} {
-        edgeBoxSpacing = edgeBox;
-        edgeEdgeSpacing = edgeEdge;
-        largeEdgeEdgeSpacing = largeEdgeEdge;
-    }
-    ~SpacingScope() {
-        edgeBoxSpacing = saved[0];
-        edgeEdgeSpacing = saved[1];
-        largeEdgeEdgeSpacing = saved[2];
-        boxBoxSpacing = saved[3];
-    }
-    SpacingScope(const SpacingScope&) = delete;
-    SpacingScope& operator=(const SpacingScope&) = delete;
-
-private:
-    int saved[4];
 };

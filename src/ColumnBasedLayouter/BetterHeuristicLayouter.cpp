@@ -1,0 +1,82 @@
+#include "BetterHeuristicLayouter.h"
+
+#include "Trace.h"
+#include "Utilities.h"
+
+#include <algorithm>
+#include <climits>
+
+using namespace ogdf;
+
+namespace {
+
+// Column arithmetic is done wide and kept within the int range, so that no
+// starting values, however far out, make it wrap.
+int clampedColumn(long long column) {
+    return static_cast<int>(std::min<long long>(INT_MAX, std::max<long long>(INT_MIN, column)));
+}
+
+int shifted(int x, int column, int leftShift, int rightShift) {
+    if (x < column) {
+        return clampedColumn(static_cast<long long>(x) - leftShift);
+    }
+    if (x > column) {
+        return clampedColumn(static_cast<long long>(x) + rightShift);
+    }
+    return x;
+}
+
+} // namespace
+
+void BetterHeuristicLayouter::computeShape(NodeOrderSupplier& nodeOrderSupplier,
+                                           EdgeOrderSupplier& edgeOrderSupplier,
+                                           NodeArray<int>& nodeColumns,
+                                           EdgeArray<int>& edgeColumns) {
+    std::vector<node> order;
+    nodeOrderSupplier.getNodeOrder(order);
+    trace("\tnode\tedge\t\tcolumn");
+    for (node v : order) {
+        nodeColumns[v] = medianInEdgeColumn(v, edgeColumns);
+        trace("\t", v->index(), "\t\t\t", nodeColumns[v]);
+        if (v->outdeg() > 0) {
+            placeOutEdges(v, edgeOrderSupplier, nodeColumns, edgeColumns);
+        }
+        trace("");
+    }
+}
+
+int BetterHeuristicLayouter::medianInEdgeColumn(node v, const EdgeArray<int>& edgeColumns) const {
+    std::vector<int> inColumns;
+    for (adjEntry a : v->adjEntries) {
+        if (a->theEdge()->target() == v) {
+            inColumns.push_back(edgeColumns[a->theEdge()]);
+        }
+    }
+    return inColumns.empty() ? 0 : getMedian(inColumns);
+}
+
+void BetterHeuristicLayouter::placeOutEdges(node v, EdgeOrderSupplier& edgeOrderSupplier,
+                                            NodeArray<int>& nodeColumns,
+                                            EdgeArray<int>& edgeColumns) {
+    const int d = v->outdeg();
+    shift(nodeColumns[v], d / 2, (d - 1) / 2, nodeColumns, edgeColumns);
+    std::vector<edge> outEdges;
+    edgeOrderSupplier.getOutEdgeOrder(v, outEdges);
+    const long long first = static_cast<long long>(nodeColumns[v]) - d / 2;
+    for (std::size_t j = 0; j < outEdges.size(); ++j) {
+        const edge e = outEdges[j];
+        const int c = clampedColumn(first + static_cast<long long>(j));
+        trace("\t\t", e->source()->index(), "->", e->target()->index(), "\t\t", c);
+        edgeColumns[e] = c;
+    }
+}
+
+void BetterHeuristicLayouter::shift(int column, int leftShift, int rightShift,
+                                    NodeArray<int>& nodeColumns, EdgeArray<int>& edgeColumns) {
+    for (node u : nodeColumns.graphOf()->nodes) {
+        nodeColumns[u] = shifted(nodeColumns[u], column, leftShift, rightShift);
+    }
+    for (edge e : edgeColumns.graphOf()->edges) {
+        edgeColumns[e] = shifted(edgeColumns[e], column, leftShift, rightShift);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "EdgeOrderSupplier.h"
+#include "NodeOrderSupplier.h"
+
+#include <ogdf/basic/Graph.h>
+
+// The column assignment: places the nodes one at a time in the supplied
+// order, each at the median column of its in-edges, and spreads its
+// out-edges over freshly freed columns around it, the middle one in the
+// node's own column.
+class BetterHeuristicLayouter {
+public:
+    // Gives every node of the node order and every edge of their out-edge
+    // orders a column. The arrays are read and written in place, never reset.
+    void computeShape(NodeOrderSupplier& nodeOrderSupplier, EdgeOrderSupplier& edgeOrderSupplier,
+                      ogdf::NodeArray<int>& nodeColumns, ogdf::EdgeArray<int>& edgeColumns);
+
+    // Moves every entry left of column by leftShift further left and every
+    // entry right of it by rightShift further right; entries in column stay.
+    void shift(int column, int leftShift, int rightShift, ogdf::NodeArray<int>& nodeColumns,
+               ogdf::EdgeArray<int>& edgeColumns);
+
+private:
+    int medianInEdgeColumn(ogdf::node v, const ogdf::EdgeArray<int>& edgeColumns) const;
+    void placeOutEdges(ogdf::node v, EdgeOrderSupplier& edgeOrderSupplier,
+                       ogdf::NodeArray<int>& nodeColumns, ogdf::EdgeArray<int>& edgeColumns);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <ogdf/basic/Graph.h>
+#include <ogdf/basic/GraphAttributes.h>
+#include <ogdf/basic/List.h>
+
+#include <vector>
+
+// Keeps the self-loops of a graph away from the stages that need a loop-free
+// graph: hides them on construction (the edge objects stay, with their
+// entries in every array) and, once the other nodes are placed, restores
+// them at the end of the edge list, each with a route of its own.
+class SelfLoops {
+public:
+    explicit SelfLoops(ogdf::Graph& G);
+
+    // Restores the hidden loops and routes each beside its node: down out of
+    // the bottom border, right, up past the node, left and down into the top
+    // border, all orthogonal; several loops of one node nest. A loop listed
+    // in reversedEdges gets the route backwards, as its bend list is turned
+    // round together with the edge afterwards.
+    void restore(ogdf::GraphAttributes& GA, const ogdf::List<ogdf::edge>& reversedEdges);
+
+private:
+    ogdf::Graph::HiddenEdgeSet hidden;
+    std::vector<ogdf::edge> loops;
+};
