@@ -127,6 +127,7 @@ def to_gml(graph, seed=0, box_width=135, heights=(10, 60)):
 def corpus():
     """(name, gml text, node count) of the generated graphs."""
     graphs = [
+        ("empty graph", (0, [])),
         ("single node", (1, [])),
         ("isolated nodes", (4, [])),
         ("one edge", (2, [(0, 1)])),

@@ -67,14 +67,11 @@ pytestmark = pytest.mark.skipif(
 
 
 # Drawings that other stages do not get right yet, with what goes wrong.
-TOPOLOGY_CRASH = "the planarizer dies inside OGDF's FixedEmbeddingUpwardEdgeInserter"
 KNOWN_FAULTS = {
-    "dag 25/40 #6 runs 5": TOPOLOGY_CRASH,
-    "dag 40/70 #7 runs 1": TOPOLOGY_CRASH,
-    "dag 60/90 #8 runs 5": TOPOLOGY_CRASH,
-    "cyclic 45/70 #12 runs 0": TOPOLOGY_CRASH,
-    "cyclic 45/70 #12 runs 1": TOPOLOGY_CRASH,
-    "cyclic 45/70 #12 runs 5": TOPOLOGY_CRASH,
+    "dag 25/40 #6 runs 5": "the planarizer dies in UpwardPlanRep::insertEdgePathEmbedded "
+    "(computeSinkSwitches), called by the upward edge inserter",
+    "cyclic 45/70 #12 runs 1": "the column assignment leaves nodes 10 and 43 in one column "
+    "although neither reaches the other; as members of one group their boxes overlap",
 }
 
 
