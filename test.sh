@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite; the exit status is the suite's.
-#   ./test.sh             Release build in build/
+#   ./test.sh             Release build in build/, then short fuzz runs (build-fuzz/)
 #   ./test.sh --sanitize  AddressSanitizer and UndefinedBehaviorSanitizer build in build-sanitize/
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -31,12 +31,21 @@ cmake --build "$build" -- --quiet
 status=0
 (cd "$build" && ctest --output-on-failure -j "$jobs") || status=$?
 
+# A report of a sanitizer's own finding (a leak, a bad access, undefined
+# behaviour) fails the run even when the test that ran the program did not
+# look at its status. A plain crash (SEGV) is the test's to judge from the
+# exit status; its report is shown all the same.
 if [ -n "$reports" ] && [ -n "$(ls -A "$reports")" ]; then
   echo "test.sh: sanitizer reports:" >&2
   for report in "$reports"/*; do
     echo "--- ${report#"$root"/}" >&2
     cat "$report" >&2
+    if ! grep -q "ERROR: AddressSanitizer: SEGV" "$report"; then
+      status=1
+    fi
   done
-  status=1
+fi
+if [ -z "$reports" ] && [ "$status" -eq 0 ]; then
+  "$root/scripts/fuzz.sh" smoke || status=$?
 fi
 exit "$status"

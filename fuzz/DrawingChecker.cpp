@@ -205,32 +205,31 @@ std::string OutputDrawing::checkEdge(edge e, bool acyclic) const {
 }
 
 std::string OutputDrawing::checkLoop(edge e) const {
-    std::vector<DPoint> route = points(e);
-    const node v = e->source();
-    const DPoint centre(GA.x(v), GA.y(v));
-    while (!route.empty() && near(route.front().m_x, centre.m_x) &&
-           near(route.front().m_y, centre.m_y)) {
-        route.erase(route.begin());
-    }
-    while (!route.empty() && near(route.back().m_x, centre.m_x) &&
-           near(route.back().m_y, centre.m_y)) {
-        route.pop_back();
-    }
-    if (route.size() < 2 || !orthogonal(route)) {
-        return describe(e) + ", a self-loop, is not an orthogonal route";
-    }
-    const Box box = boxOf(GA, v);
-    auto atBottom = [&](const DPoint& p) {
-        return p.m_y >= box.bottom - rounding && p.m_y <= box.bottom + portGap + rounding;
+    const std::vector<DPoint> route = points(e);
+    const Box box = boxOf(GA, e->source());
+    auto outside = [&](const DPoint& p) {
+        return p.m_x < box.left - rounding || p.m_x > box.right + rounding ||
+               p.m_y < box.top - rounding || p.m_y > box.bottom + rounding;
     };
-    auto atTop = [&](const DPoint& p) {
-        return p.m_y <= box.top + rounding && p.m_y >= box.top - portGap - rounding;
-    };
-    if (!(atBottom(route.front()) && atTop(route.back())) &&
-        !(atTop(route.front()) && atBottom(route.back()))) {
-        return describe(e) + ", a self-loop, does not run from its bottom border to its top";
+    const auto first = std::find_if(route.begin(), route.end(), outside);
+    const auto last = std::find_if(route.rbegin(), route.rend(), outside);
+    if (route.size() < 3 || !orthogonal(route) || first == route.begin() ||
+        last == route.rbegin() || first == route.end()) {
+        return describe(e) + ", a self-loop, is not an orthogonal route out of its box and back";
     }
-    return checkSegments(e, route);
+    // The route crosses the border vertically where it leaves and where it
+    // comes back: through the bottom and then the top, or, turned back
+    // after a cycle was broken, the other way round.
+    const DPoint& out = *first;
+    const DPoint& back = *last;
+    const bool vertical = near(out.m_x, (first - 1)->m_x) && near(back.m_x, (last - 1)->m_x);
+    const bool downThenUp = out.m_y > box.bottom && back.m_y < box.top;
+    const bool upThenDown = out.m_y < box.top && back.m_y > box.bottom;
+    if (!vertical || !(downThenUp || upThenDown)) {
+        return describe(e) + ", a self-loop, does not leave and enter its box through the "
+                             "bottom and the top border";
+    }
+    return "";
 }
 
 std::string OutputDrawing::checkSegments(edge e, const std::vector<DPoint>& route) const {

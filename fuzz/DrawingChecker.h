@@ -9,9 +9,10 @@
 // place and its size; and, where the case has a geometry, every edge runs
 // from its source's centre through six points to its target's centre,
 // orthogonally between its two ports, leaving one box border and entering the
-// other, monotone in y (downward when the input has no cycle); a self-loop
-// runs orthogonally from its node's bottom border to its top border; no two
-// boxes overlap and no edge segment crosses the inside of a third box.
+// other, monotone in y (downward when the input has no cycle), and crosses
+// the inside of no third box; a self-loop is checked for its own route
+// instead: orthogonal, out through its node's bottom border and back in
+// through its top border; no two boxes overlap.
 class DrawingChecker {
 public:
     explicit DrawingChecker(const FuzzCase& fuzzCase) : fuzzCase(fuzzCase) {}

@@ -2,284 +2,21 @@
 
 #include "Assertion.h"
 #include "EdgeColumnsComparator.h"
+#include "GroupCountDown.h"
+#include "GroupGrower.h"
 #include "LayoutParameters.h"
 #include "Trace.h"
 
 #include <algorithm>
 #include <climits>
-#include <deque>
 #include <sstream>
-#include <unordered_map>
-#include <unordered_set>
 
 using namespace ogdf;
 
-using NodeGroup = VerticalEdgeLengthCompacter::NodeGroup;
-using GroupStore = VerticalEdgeLengthCompacter::GroupStore;
 using ColumnState = VerticalEdgeLengthCompacter::ColumnState;
 using ColumnStates = VerticalEdgeLengthCompacter::ColumnStates;
 
 namespace {
-
-// ---------------------------------------------------------------- groups
-
-// A set of candidate nodes in insertion order with a membership test; it can
-// be emptied in time proportional to its size.
-class CandidateSet {
-public:
-    explicit CandidateSet(const Graph& graph) : m_isMember(graph, false) {}
-
-    bool contains(node v) const { return m_isMember[v]; }
-    bool empty() const { return m_nodes.empty(); }
-    const std::vector<node>& nodes() const { return m_nodes; }
-
-    void insert(node v) {
-        if (!m_isMember[v]) {
-            m_isMember[v] = true;
-            m_nodes.push_back(v);
-        }
-    }
-
-    void clear() {
-        for (node v : m_nodes) {
-            m_isMember[v] = false;
-        }
-        m_nodes.clear();
-    }
-
-private:
-    NodeArray<bool> m_isMember;
-    std::vector<node> m_nodes;
-};
-
-// Grows the groups one after another; blocked candidates stay blocked for
-// every later group.
-class GroupGrower {
-public:
-    GroupGrower(const Graph& graph, const NodeBitMatrix& transitiveHull,
-                const NodeBitMatrix& directHull)
-        : m_transitiveHull(transitiveHull), m_reachingHull(transitiveHull.transposed()),
-          m_directHull(directHull), m_inGroup(graph, false),
-          m_blocked(graph, false), m_frontiers{CandidateSet(graph), CandidateSet(graph)} {}
-
-    std::unique_ptr<NodeGroup> grow(node start) {
-        m_group = std::make_unique<NodeGroup>();
-        m_comparable = m_transitiveHull.emptyRow();
-        join(start);
-        for (node target : targetsOf(start)) {
-            frontier().insert(target);
-        }
-        while (!frontier().empty()) {
-            for (node candidate : frontier().nodes()) {
-                if (!m_blocked[candidate] && !blocks(candidate)) {
-                    bringInPredecessors(candidate);
-                }
-            }
-            frontier().clear();
-            m_current = 1 - m_current;
-        }
-        return std::move(m_group);
-    }
-
-private:
-    CandidateSet& frontier() { return m_frontiers[m_current]; }
-    CandidateSet& nextFrontier() { return m_frontiers[1 - m_current]; }
-
-    static std::vector<node> targetsOf(node v) {
-        std::vector<node> targets;
-        for (adjEntry adj : v->adjEntries) {
-            if (adj->theEdge()->source() == v) {
-                targets.push_back(adj->theEdge()->target());
-            }
-        }
-        return targets;
-    }
-
-    bool isDirectInEdge(edge e, node u) const {
-        return e->target() == u && m_directHull.get(e->source(), u);
-    }
-
-    // Marks the candidate blocked when one of its direct predecessors is
-    // comparable with a member of the group.
-    bool blocks(node candidate) {
-        for (adjEntry adj : candidate->adjEntries) {
-            const edge e = adj->theEdge();
-            if (isDirectInEdge(e, candidate) &&
-                m_transitiveHull.rowContains(m_comparable, e->source())) {
-                m_blocked[candidate] = true;
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void bringInPredecessors(node candidate) {
-        for (adjEntry adj : candidate->adjEntries) {
-            const edge e = adj->theEdge();
-            const node x = e->source();
-            if (!isDirectInEdge(e, candidate) || m_inGroup[x]) {
-                continue;
-            }
-            join(x);
-            for (node target : targetsOf(x)) {
-                if (!frontier().contains(target)) {
-                    nextFrontier().insert(target);
-                }
-            }
-        }
-    }
-
-    void join(node v) {
-        m_group->push_back(v);
-        m_inGroup[v] = true;
-        m_transitiveHull.addRowTo(v, m_comparable);
-        m_reachingHull.addRowTo(v, m_comparable);
-    }
-
-    const NodeBitMatrix& m_transitiveHull;
-    const NodeBitMatrix m_reachingHull; // transposed: who reaches a node
-    const NodeBitMatrix& m_directHull;
-    NodeArray<bool> m_inGroup;
-    NodeArray<bool> m_blocked;
-    CandidateSet m_frontiers[2];
-    int m_current = 0;
-    std::unique_ptr<NodeGroup> m_group;
-    NodeBitMatrix::Row m_comparable; // nodes that reach or are reached by a member
-};
-
-// ----------------------------------------------------------- group order
-
-// Counts down the out-edges of the groups' members as the groups they lead
-// into are ordered; a group whose count reaches 0 is ordered next.
-class GroupCountDown {
-public:
-    GroupCountDown(const Graph& graph, NodeArray<NodeGroup*>& nodeGroups,
-                   List<NodeGroup*>& groupOrder)
-        : m_graph(graph), m_nodeGroups(nodeGroups), m_groupOrder(groupOrder) {}
-
-    // Every out-edge of every member counts, a self-loop once; only the group
-    // of the first node in node order whose count is 0 starts the order.
-    void startFromFirstFreeGroup() {
-        m_remainingOutEdges.clear();
-        for (node v : m_graph.nodes) {
-            m_remainingOutEdges[m_nodeGroups[v]] += v->outdeg();
-        }
-        for (node v : m_graph.nodes) {
-            if (m_remainingOutEdges[m_nodeGroups[v]] == 0) {
-                enqueue(m_nodeGroups[v]);
-                break;
-            }
-        }
-        drain();
-    }
-
-    // Counts only the out-edges that lead into other groups not yet ordered,
-    // and starts from every group whose count is 0, in node order.
-    void continueFromFreeGroups() {
-        m_remainingOutEdges.clear();
-        for (node v : m_graph.nodes) {
-            NodeGroup* group = m_nodeGroups[v];
-            if (!isOrdered(group)) {
-                m_remainingOutEdges[group] += openOutEdges(v);
-            }
-        }
-        for (node v : m_graph.nodes) {
-            NodeGroup* group = m_nodeGroups[v];
-            if (!isOrdered(group) && m_remainingOutEdges[group] == 0) {
-                enqueue(group);
-            }
-        }
-        drain();
-    }
-
-    // Replaces every group not yet ordered by one group per member. In a
-    // graph without cycles (self-loops aside) single nodes can always be
-    // ordered.
-    void splitRemainingGroups(GroupStore& groups) {
-        for (node v : m_graph.nodes) {
-            NodeGroup* group = m_nodeGroups[v];
-            if (!isOrdered(group) && group->size() > 1) {
-                groups.push_back(std::make_unique<NodeGroup>(NodeGroup{v}));
-                m_nodeGroups[v] = groups.back().get();
-            }
-        }
-    }
-
-    // Appends what a graph with cycles leaves over, in node order.
-    void appendRemainingGroups() {
-        for (node v : m_graph.nodes) {
-            if (!isOrdered(m_nodeGroups[v])) {
-                order(m_nodeGroups[v]);
-            }
-        }
-    }
-
-    bool complete() const {
-        for (node v : m_graph.nodes) {
-            if (!isOrdered(m_nodeGroups[v])) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-private:
-    bool isOrdered(const NodeGroup* group) const { return m_ordered.count(group) != 0; }
-
-    int openOutEdges(node v) const {
-        int count = 0;
-        for (adjEntry adj : v->adjEntries) {
-            const edge e = adj->theEdge();
-            const NodeGroup* targetGroup = m_nodeGroups[e->target()];
-            if (e->source() == v && targetGroup != m_nodeGroups[v] && !isOrdered(targetGroup)) {
-                ++count;
-            }
-        }
-        return count;
-    }
-
-    void enqueue(NodeGroup* group) {
-        if (m_queued.insert(group).second) {
-            m_queue.push_back(group);
-        }
-    }
-
-    void order(NodeGroup* group) {
-        m_ordered.insert(group);
-        m_groupOrder.pushBack(group);
-    }
-
-    void drain() {
-        while (!m_queue.empty()) {
-            NodeGroup* group = m_queue.front();
-            m_queue.pop_front();
-            for (node u : *group) {
-                countDownInEdges(u, group);
-            }
-            order(group);
-        }
-    }
-
-    // Edges inside the group (self-loops) lead into no other group.
-    void countDownInEdges(node u, const NodeGroup* group) {
-        for (adjEntry adj : u->adjEntries) {
-            const edge e = adj->theEdge();
-            NodeGroup* sourceGroup = m_nodeGroups[e->source()];
-            if (e->target() == u && sourceGroup != group &&
-                --m_remainingOutEdges[sourceGroup] == 0) {
-                enqueue(sourceGroup);
-            }
-        }
-    }
-
-    const Graph& m_graph;
-    NodeArray<NodeGroup*>& m_nodeGroups;
-    List<NodeGroup*>& m_groupOrder;
-    std::unordered_map<const NodeGroup*, int> m_remainingOutEdges;
-    std::unordered_set<const NodeGroup*> m_ordered;
-    std::unordered_set<const NodeGroup*> m_queued;
-    std::deque<NodeGroup*> m_queue;
-};
 
 const void* addressOf(const NodeGroup* group) {
     return static_cast<const void*>(group);
@@ -438,6 +175,7 @@ void VerticalEdgeLengthCompacter::computeGroups(const Graph& graph,
                                                 NodeArray<NodeGroup*>& nodeGroups,
                                                 GroupStore& groups) {
     nodeGroups.init(graph, nullptr);
+    groups.clear();
     GroupGrower grower(graph, transitiveHull, directHull);
     for (node v : graph.nodes) {
         if (nodeGroups[v] != nullptr) {

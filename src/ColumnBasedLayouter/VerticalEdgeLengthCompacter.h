@@ -2,12 +2,12 @@
 
 #include "EdgeLengthCompacter.h"
 #include "NodeBitMatrix.h"
+#include "NodeGroup.h"
 
 #include <ogdf/basic/Graph.h>
 #include <ogdf/basic/List.h>
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,11 +16,6 @@
 // fixes the y of every edge segment and the x offsets of the edge ports.
 class VerticalEdgeLengthCompacter {
 public:
-    // The members of a group in joining order. No member reaches another.
-    using NodeGroup = std::vector<ogdf::node>;
-    // Owner of every group made for one compaction.
-    using GroupStore = std::vector<std::unique_ptr<NodeGroup>>;
-
     // What the placement has recorded in one column so far, seen from above.
     struct ColumnState {
         // The topmost horizontal segments; no set and an empty set differ.
@@ -41,8 +36,8 @@ public:
     // transitiveHull(a, b): a path of one or more edges leads from a to b.
     void computeTransitiveHull(const ogdf::Graph& graph, NodeBitMatrix& transitiveHull);
 
-    // directHull(s, t): an edge leads from s to t and no path through a
-    // third node does.
+    // directHull(s, t): an edge leads from s to t and no path of two or
+    // more edges does.
     void computeDirectHull(const ogdf::Graph& g, const NodeBitMatrix& transitiveHull,
                            NodeBitMatrix& directHull);
 

@@ -37,8 +37,8 @@ enum class GmlValueKind : unsigned char { Integer, Real, String, List };
 
 // One key-value pair. The tree keeps all pairs in input order, each list
 // directly followed by the pairs inside it; a list's count is the number of
-// those pairs (nested ones included), a string's first and count give the
-// place of its text in the tree.
+// those pairs (nested ones included). A string's text stands in the tree's
+// text buffer from first on, count characters long.
 struct GmlPair {
     GmlKey key = GmlKey::Other;
     GmlValueKind kind = GmlValueKind::Integer;
@@ -46,11 +46,11 @@ struct GmlPair {
     union {
         int integer;
         double real;
+        std::size_t first;
     };
-    std::size_t first = 0;
     std::size_t count = 0;
 
-    GmlPair() : integer(0) {}
+    GmlPair() : first(0) {}
     bool is(GmlKey k, GmlValueKind v) const { return key == k && kind == v; }
     // The pair after this one and everything inside it.
     const GmlPair* next() const { return this + 1 + (kind == GmlValueKind::List ? count : 0); }

@@ -65,6 +65,18 @@ def test_unreadable_input(text, line, message):
     assert result.stderr.decode() == f"gridweaver: unreadable input, line {line}: {message}\n"
 
 
+def test_unreadable_stream():
+    directory = os.open("/", os.O_RDONLY)
+    try:
+        result = subprocess.run([BINARY, *ARGUMENTS], stdin=directory, capture_output=True,
+                                timeout=60)
+    finally:
+        os.close(directory)
+    assert result.returncode == 2
+    assert result.stdout == b""
+    assert result.stderr == b"gridweaver: unreadable input, line 1: input could not be read\n"
+
+
 def test_empty_graph_list_is_an_empty_drawing():
     result = run("graph [ ]")
     assert result.returncode == 0, result.stderr

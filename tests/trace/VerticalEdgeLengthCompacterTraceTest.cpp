@@ -7,7 +7,6 @@
 #include <sstream>
 
 using namespace ogdf;
-using NodeGroup = VerticalEdgeLengthCompacter::NodeGroup;
 
 namespace {
 
@@ -25,7 +24,7 @@ TEST(VerticalTrace, GroupOrder) {
     NodeBitMatrix transitiveHull;
     NodeBitMatrix directHull;
     NodeArray<NodeGroup*> nodeGroups;
-    VerticalEdgeLengthCompacter::GroupStore groups;
+    GroupStore groups;
     List<NodeGroup*> groupOrder;
     compacter.computeTransitiveHull(t.graph, transitiveHull);
     compacter.computeDirectHull(t.graph, transitiveHull, directHull);

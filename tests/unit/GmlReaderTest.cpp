@@ -282,6 +282,7 @@ TEST_F(GmlReaderTest, GraphListChoiceAndDirectedFlag) {
         {"graph [ directed 0 directed 1 ]", true, 0},
         {"Creator \"c\" graph [ node [ id 1 ] ] graph [ node [ id 1 ] node [ id 2 ] ]", true, 1},
         {"# comment\n   \ngraph [ node 5 edge 5 node [ id 1 ] ]", true, 1},
+        {"graph [\r\n directed 0\r\n node [ id 1 ]\r\n]\r\n", false, 1},
     };
     for (const auto& c : cases) {
         GA.directed() = !c.directed;

@@ -8,7 +8,6 @@
 #include <set>
 
 using namespace ogdf;
-using NodeGroup = VerticalEdgeLengthCompacter::NodeGroup;
 
 namespace {
 
@@ -16,7 +15,7 @@ namespace {
 struct GroupResult {
     std::vector<std::vector<int>> order;
     NodeArray<NodeGroup*> nodeGroups;
-    VerticalEdgeLengthCompacter::GroupStore groups;
+    GroupStore groups;
     List<NodeGroup*> groupOrder;
 };
 
@@ -185,7 +184,7 @@ TEST(VerticalGroups, GroupsOfTheSixNodeExampleBeforeOrdering) {
     NodeBitMatrix transitiveHull;
     NodeBitMatrix directHull;
     NodeArray<NodeGroup*> nodeGroups;
-    VerticalEdgeLengthCompacter::GroupStore groups;
+    GroupStore groups;
     compacter.computeTransitiveHull(t.graph, transitiveHull);
     compacter.computeDirectHull(t.graph, transitiveHull, directHull);
     compacter.computeGroups(t.graph, transitiveHull, directHull, nodeGroups, groups);

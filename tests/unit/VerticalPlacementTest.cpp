@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <random>
 
 using namespace ogdf;
 using ColumnState = VerticalEdgeLengthCompacter::ColumnState;
 using ColumnStates = VerticalEdgeLengthCompacter::ColumnStates;
-using NodeGroup = VerticalEdgeLengthCompacter::NodeGroup;
 
 namespace {
 
@@ -38,6 +39,12 @@ struct Placement {
     ColumnStates columns;
     VerticalEdgeLengthCompacter compacter;
 };
+
+const ColumnState& stateOf(const ColumnStates& columns, int column) {
+    static const ColumnState unrecorded;
+    const auto it = columns.find(column);
+    return it == columns.end() ? unrecorded : it->second;
+}
 
 class VerticalPlacement : public ::testing::Test {
 protected:
@@ -325,6 +332,126 @@ TEST(VerticalPlacementSpacings, ExtremeSpacingsStayFinite) {
         // times the spacing, formed without wrapping.
         EXPECT_EQ(p.edgeCoordinates[t.edges[0]].sourcePortOffset, -static_cast<double>(value));
         EXPECT_EQ(p.edgeCoordinates[t.edges[1]].sourcePortOffset, static_cast<double>(value));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Out-edges (or in-edges) of one side of v from the outermost inwards.
+std::vector<edge> sideEdges(node v, bool outgoing, bool left, const NodeArray<int>& nodeColumns,
+                            const EdgeArray<int>& edgeColumns) {
+    std::vector<edge> edges;
+    for (adjEntry adj : v->adjEntries) {
+        const edge e = adj->theEdge();
+        const int column = edgeColumns[e];
+        if ((outgoing ? e->source() : e->target()) == v &&
+            (left ? column < nodeColumns[v] : column > nodeColumns[v])) {
+            edges.push_back(e);
+        }
+    }
+    std::sort(edges.begin(), edges.end(), [&](edge a, edge b) {
+        return left ? edgeColumns[a] < edgeColumns[b] : edgeColumns[a] > edgeColumns[b];
+    });
+    return edges;
+}
+
+// What every placement keeps, checked group by group on random graphs with
+// random columns that keep each node's out-edges and in-edges apart.
+TEST_F(VerticalPlacement, PlacementKeepsItsPromises) {
+    std::mt19937 random(5);
+    for (int round = 0; round < 40; ++round) {
+        const int n = 2 + round % 11;
+        std::vector<std::pair<int, int>> pairs;
+        std::uniform_int_distribution<int> pick(0, n - 1);
+        for (int i = 0; i < 2 * n; ++i) {
+            const int a = pick(random);
+            const int b = pick(random);
+            if (a != b) {
+                pairs.emplace_back(std::min(a, b), std::max(a, b));
+            }
+        }
+        TestGraph t(n, pairs);
+        Placement p(t);
+        VerticalEdgeLengthCompacter& c = p.compacter;
+        NodeBitMatrix transitiveHull;
+        NodeBitMatrix directHull;
+        NodeArray<NodeGroup*> nodeGroups;
+        GroupStore groups;
+        List<NodeGroup*> groupOrder;
+        c.computeTransitiveHull(t.graph, transitiveHull);
+        c.computeDirectHull(t.graph, transitiveHull, directHull);
+        c.computeGroups(t.graph, transitiveHull, directHull, nodeGroups, groups);
+        c.computeGroupOrder(t.graph, nodeGroups, groups, groupOrder);
+
+        // The members of a group in distinct columns, as the shape stage
+        // puts them.
+        std::uniform_int_distribution<int> shift(-4, 4);
+        std::uniform_int_distribution<int> height(0, 30);
+        for (const NodeGroup* group : groupOrder) {
+            const int first = shift(random);
+            for (std::size_t i = 0; i < group->size(); ++i) {
+                p.nodeColumns[(*group)[i]] = first + static_cast<int>(i);
+                p.nodeCoordinates[(*group)[i]].height = height(random);
+            }
+        }
+        // Edge columns distinct throughout, so no two edges of a node share one.
+        std::vector<int> edgeColumnValues;
+        for (int value = -30; value <= 30; ++value) {
+            edgeColumnValues.push_back(value);
+        }
+        std::shuffle(edgeColumnValues.begin(), edgeColumnValues.end(), random);
+        std::size_t next = 0;
+        for (edge e : t.graph.edges) {
+            p.edgeColumns[e] = edgeColumnValues[next++];
+        }
+
+        for (const NodeGroup* group : groupOrder) {
+            const ColumnStates before = p.columns;
+            p.place(*group);
+            for (node v : *group) {
+                SCOPED_TRACE(testing::Message() << "round " << round << ", node " << v);
+                const int cv = p.nodeColumns[v];
+                const double bottom = p.nodeCoordinates[v].bottomY;
+                const ColumnState& own = stateOf(before, cv);
+                if (own.node != nullptr) {
+                    EXPECT_LE(bottom, own.nodeY - boxBoxSpacing);
+                }
+                if (own.edges) {
+                    EXPECT_LE(bottom, own.edgesY - edgeBoxSpacing);
+                }
+                for (bool left : {true, false}) {
+                    const auto outEdges = sideEdges(v, true, left, p.nodeColumns, p.edgeColumns);
+                    for (std::size_t k = 0; k < outEdges.size(); ++k) {
+                        const EdgeCoordinates& e = p.edgeCoordinates[outEdges[k]];
+                        EXPECT_EQ(e.sourceSegmentY, bottom + edgeBoxSpacing + 5.0 * k);
+                        if (k > 0) {
+                            const double step = e.sourcePortOffset -
+                                                p.edgeCoordinates[outEdges[k - 1]].sourcePortOffset;
+                            EXPECT_EQ(step, left ? 5.0 : -5.0);
+                        }
+                        const int ce = p.edgeColumns[outEdges[k]];
+                        for (int col = std::min(ce, cv); col <= std::max(ce, cv); ++col) {
+                            EXPECT_LE(e.sourceSegmentY,
+                                      c.computeMaxY(outEdges[k], stateOf(before, col)));
+                        }
+                    }
+                    const auto inEdges = sideEdges(v, false, left, p.nodeColumns, p.edgeColumns);
+                    for (std::size_t k = 0; k < inEdges.size(); ++k) {
+                        const double y = p.edgeCoordinates[inEdges[k]].targetSegmentY;
+                        EXPECT_LE(y, p.nodeCoordinates[v].topY - edgeBoxSpacing);
+                        if (k > 0) {
+                            const bool sameSource =
+                                inEdges[k]->source() == inEdges[k - 1]->source();
+                            const double previous =
+                                p.edgeCoordinates[inEdges[k - 1]].targetSegmentY;
+                            EXPECT_LE(y, previous - (sameSource ? 0.0 : edgeEdgeSpacing));
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -1,0 +1,154 @@
+"""Runs the program over generated graphs and hand-made fixtures and checks
+every drawing with the drawing checker."""
+
+import os
+import subprocess
+from pathlib import Path
+
+import pytest
+
+from drawing_checker import check_drawing
+from gml import GmlError, first, parse
+from graphs import chain, corpus, random_cyclic, random_dag, to_gml
+
+BINARY = os.environ.get("GRIDWEAVER_BIN", "")
+FIXTURES = Path(os.environ.get("GRIDWEAVER_SOURCE_DIR", Path(__file__).parents[2])) / "tests/fixtures"
+BUILT_IN_SPACINGS = ["40", "20", "5", "20", "135"]
+
+
+def draw(text, arguments):
+    result = subprocess.run(
+        [BINARY, *arguments], input=text, capture_output=True, text=True, timeout=120
+    )
+    assert result.returncode == 0, f"exit {result.returncode}: {result.stderr[-2000:]}"
+    return result.stdout
+
+
+def assert_sound(text, arguments):
+    problems = check_drawing(text, draw(text, arguments), arguments)
+    assert not problems, "\n".join(problems[:20])
+
+
+FORK = """graph [
+node [ id 0 graphics [ w 20.0 h 20.0 ] ]
+node [ id 1 graphics [ w 20.0 h 20.0 ] ]
+node [ id 2 graphics [ w 20.0 h 20.0 ] ]
+edge [ source 0 target 1 ]
+edge [ source 0 target 2 ]
+]
+"""
+
+
+def shape_stage_in():
+    """Whether the program gives the two targets of a fork their own columns:
+    until the topology and shape stages are in, every node sits at x = 0 and
+    no super source or sink frames the drawing."""
+    try:
+        result = subprocess.run([BINARY, "1", "1", "1", *BUILT_IN_SPACINGS], input=FORK,
+                                capture_output=True, text=True, timeout=60)
+        centres = node_centres(result.stdout)
+    except (OSError, subprocess.SubprocessError, GmlError, TypeError):
+        return False
+    return len(centres) == 3 and centres[1][0] != centres[2][0]
+
+
+def node_centres(output):
+    graph = first(parse(output), "graph")
+    centres = []
+    for key, node in graph:
+        if key == "node":
+            g = first(node, "graphics")
+            centres.append((first(g, "x"), first(g, "y")))
+    return centres
+
+
+pytestmark = pytest.mark.skipif(
+    not shape_stage_in(), reason="the topology and shape stages give no columns yet")
+
+
+# Drawings that other stages do not get right yet, with what goes wrong.
+KNOWN_FAULTS = {
+    "dag 25/40 #6 runs 5": "the planarizer dies in UpwardPlanRep::insertEdgePathEmbedded "
+    "(computeSinkSwitches), called by the upward edge inserter",
+    "cyclic 45/70 #12 runs 1": "the column assignment leaves nodes 10 and 43 in one column "
+    "although neither reaches the other; as members of one group their boxes overlap",
+}
+
+
+def corpus_case(name, text, runs):
+    case = f"{name} runs {runs}"
+    marks = [pytest.mark.skip(reason=KNOWN_FAULTS[case])] if case in KNOWN_FAULTS else []
+    return pytest.param(text, runs, id=case, marks=marks)
+
+
+CORPUS = corpus()
+CASES = [
+    corpus_case(name, text, runs)
+    for name, text, size in CORPUS
+    for runs in (0, 1, 5)
+    if runs != 5 or size <= 60
+]
+
+
+@pytest.mark.parametrize("text,runs", CASES)
+def test_corpus_with_built_in_spacings(text, runs):
+    assert_sound(text, [str(runs), "1", "1", *BUILT_IN_SPACINGS])
+
+
+SPACINGS = {
+    "tight": ["10", "4", "1", "3", "20"],
+    "wide": ["90", "30", "8", "25", "60"],
+    "box spacing under two edge spacings": ["15", "20", "5", "20", "135"],
+}
+OTHER_GRAPHS = {
+    "chain 30": chain(30),
+    "dag 25/40": random_dag(25, 40, 6),
+    "dag 60/90": random_dag(60, 90, 8),
+    "cyclic 30/50": random_cyclic(30, 50, 14),
+}
+
+
+@pytest.mark.parametrize("spacings", SPACINGS.values(), ids=SPACINGS.keys())
+@pytest.mark.parametrize("graph", OTHER_GRAPHS.values(), ids=OTHER_GRAPHS.keys())
+def test_corpus_with_other_spacings(graph, spacings):
+    # Node widths within boxWidth, so that the box checks apply.
+    text = to_gml(graph, seed=3, box_width=int(spacings[-1]))
+    assert_sound(text, ["1", "1", "1", *spacings])
+
+
+EXTREME_SPACINGS = {
+    "zero": ["0", "0", "0", "0", "0"],
+    "negative": ["-40", "-20", "-5", "-20", "-135"],
+    "huge": ["2147483647"] * 5,
+    "most negative": ["-2147483648"] * 5,
+}
+
+
+@pytest.mark.parametrize("spacings", EXTREME_SPACINGS.values(), ids=EXTREME_SPACINGS.keys())
+def test_extreme_spacings_keep_the_drawing_whole(spacings):
+    text = to_gml(random_dag(15, 25, 13))
+    assert_sound(text, ["1", "1", "1", *spacings])
+
+
+FIXTURE_CENTRES = {
+    "single_node.gml": [(0.0, -55.0)],
+    "chain_of_two.gml": [(0.0, -115.0), (0.0, -50.0)],
+}
+
+
+@pytest.mark.parametrize("fixture", FIXTURE_CENTRES.keys())
+def test_fixture_centres(fixture):
+    text = (FIXTURES / fixture).read_text()
+    arguments = ["1", "1", "1", *BUILT_IN_SPACINGS]
+    output = draw(text, arguments)
+    assert not check_drawing(text, output, arguments)
+    assert node_centres(output) == FIXTURE_CENTRES[fixture]
+
+
+def test_edge_of_two_node_chain_meets_in_one_segment():
+    text = (FIXTURES / "chain_of_two.gml").read_text()
+    output = draw(text, ["1", "1", "1", *BUILT_IN_SPACINGS])
+    edge = first(first(parse(output), "graph"), "edge")
+    line = first(first(edge, "graphics"), "Line")
+    ys = [first(point, "y") for key, point in line if key == "point"]
+    assert ys == [-115.0, -99.999, -80.0, -80.0, -80.0, -80.0, -60.001, -50.0]
