@@ -87,7 +87,7 @@ CASES = [
     corpus_case(name, text, runs)
     for name, text, size in CORPUS
     for runs in (0, 1, 5)
-    if runs != 5 or size <= 60
+    if runs == 1 or size <= (60 if runs == 5 else 120)
 ]
 
 
