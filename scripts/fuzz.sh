@@ -76,6 +76,7 @@ fuzz() {
 # replay TARGET: runs every seed and regression input once.
 replay() {
   local target=$1 dirs=("$root/fuzz/corpus/$target")
+  mkdir -p "$build/logs"
   [ -d "$root/fuzz/regressions/$target" ] && dirs+=("$root/fuzz/regressions/$target")
   "$build/fuzz_$target" -runs=0 "${dirs[@]}" >"$build/logs/$target-replay.log" 2>&1
 }

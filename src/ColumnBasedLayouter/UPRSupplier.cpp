@@ -1,10 +1,10 @@
 #include "UPRSupplier.h"
 
 #include "Assertion.h"
+#include "FUPSSourceSink.h"
+#include "OutputUpwardEdgeInserter.h"
 #include "Trace.h"
 
-#include <ogdf/upward/FUPSSimple.h>
-#include <ogdf/upward/FixedEmbeddingUpwardEdgeInserter.h>
 #include <ogdf/upward/SubgraphUpwardPlanarizer.h>
 
 #include <algorithm>
@@ -101,10 +101,10 @@ void UPRSupplier::supply(Graph& graph, UpwardPlanRep& retVal) {
 // planar (with none it would merge an empty representation), while the
 // subgraph module takes the number of repetitions as given.
 void UPRSupplier::setUpPlanarizer(SubgraphUpwardPlanarizer& planarizer) const {
-    FUPSSimple* subgraph = new FUPSSimple();
+    FUPSSourceSink* subgraph = new FUPSSourceSink();
     subgraph->runs(runs);
     planarizer.setSubgraph(subgraph);
-    planarizer.setInserter(new FixedEmbeddingUpwardEdgeInserter());
+    planarizer.setInserter(new OutputUpwardEdgeInserter());
     planarizer.runs(std::max(1, runs));
 }
 

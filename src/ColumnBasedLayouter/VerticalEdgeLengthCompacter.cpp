@@ -175,6 +175,7 @@ void VerticalEdgeLengthCompacter::computeGroups(const Graph& graph,
                                                 NodeArray<NodeGroup*>& nodeGroups,
                                                 GroupStore& groups) {
     nodeGroups.init(graph, nullptr);
+    groups.clear();
     GroupGrower grower(graph, transitiveHull, directHull);
     for (node v : graph.nodes) {
         if (nodeGroups[v] != nullptr) {

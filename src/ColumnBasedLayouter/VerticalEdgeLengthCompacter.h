@@ -36,8 +36,8 @@ public:
     // transitiveHull(a, b): a path of one or more edges leads from a to b.
     void computeTransitiveHull(const ogdf::Graph& graph, NodeBitMatrix& transitiveHull);
 
-    // directHull(s, t): an edge leads from s to t and no path through a
-    // third node does.
+    // directHull(s, t): an edge leads from s to t and no path of two or
+    // more edges does.
     void computeDirectHull(const ogdf::Graph& g, const NodeBitMatrix& transitiveHull,
                            NodeBitMatrix& directHull);
 

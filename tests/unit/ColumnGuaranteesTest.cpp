@@ -56,6 +56,8 @@ const GeneratedCase generatedCases[] = {
     {"MediumWithCrossings", {60, 110, true, 4, 0, 14}},
     {"Larger", {120, 110, true, 5, 0, 13}},
     {"Largest", {250, 230, true, 6, 0, 14}},
+    {"DenseLarger", {120, 200, true, 5, 0, 15}},
+    {"DenseLargest", {200, 300, true, 6, 0, 17}},
 };
 
 void PrintTo(const GeneratedCase& c, std::ostream* os) {

@@ -62,6 +62,12 @@ const PipelineCase pipelineCases[] = {
     {"SparseCyclicRuns1", {200, 150, false, 4, 3, 7}, 1},
     {"DagWithCrossingsRuns1", {40, 90, true, 4, 0, 4}, 1},
     {"CyclicWithCrossingsRuns1", {12, 30, false, 2, 2, 3}, 1},
+    {"DenseDagRuns0", {12, 30, true, 3, 0, 2}, 0},
+    {"DenseCyclicNegativeRuns", {12, 30, false, 3, 2, 5}, -2},
+    {"DagWithCrossingsRuns5", {30, 70, true, 3, 0, 8}, 5},
+    {"CyclicWithCrossingsRuns5", {30, 70, false, 3, 3, 8}, 5},
+    {"LargeDagWithCrossingsRuns5", {60, 130, true, 4, 2, 8}, 5},
+    {"LargeCyclicWithCrossingsRuns1", {200, 420, false, 6, 4, 9}, 1},
 };
 
 void PrintTo(const PipelineCase& c, std::ostream* os) {
