@@ -1,5 +1,7 @@
 #include "BetterHeuristicLayouter.h"
 
+#include "BendCleanup.h"
+#include "FourBendPoints.h"
 #include "Trace.h"
 #include "Utilities.h"
 
@@ -73,10 +75,44 @@ void BetterHeuristicLayouter::placeOutEdges(node v, EdgeOrderSupplier& edgeOrder
 
 void BetterHeuristicLayouter::shift(int column, int leftShift, int rightShift,
                                     NodeArray<int>& nodeColumns, EdgeArray<int>& edgeColumns) {
+    if (leftShift == 0 && rightShift == 0) {
+        return; // nothing moves, as for every node with a single out-edge
+    }
     for (node u : nodeColumns.graphOf()->nodes) {
         nodeColumns[u] = shifted(nodeColumns[u], column, leftShift, rightShift);
     }
     for (edge e : edgeColumns.graphOf()->edges) {
         edgeColumns[e] = shifted(edgeColumns[e], column, leftShift, rightShift);
     }
+}
+
+void BetterHeuristicLayouter::layout(NodeOrderSupplier& nodeOrderSupplier,
+                                     EdgeOrderSupplier& edgeOrderSupplier, GraphAttributes& GA) {
+    NodeArray<int> nodeColumns(GA.constGraph(), 0);
+    EdgeArray<int> edgeColumns(GA.constGraph(), 0);
+    computeShape(nodeOrderSupplier, edgeOrderSupplier, nodeColumns, edgeColumns);
+    assignCoordinates(nodeOrderSupplier, nodeColumns, edgeColumns, GA);
+}
+
+void BetterHeuristicLayouter::assignCoordinates(NodeOrderSupplier& nodeOrderSupplier,
+                                                const NodeArray<int>& nodeColumns,
+                                                const EdgeArray<int>& edgeColumns,
+                                                GraphAttributes& GA) {
+    trace("Assigning the coordinates ...");
+    assignXCoordinates(nodeColumns, GA);
+    std::vector<node> order;
+    nodeOrderSupplier.getNodeOrder(order);
+    assignYCoordinates(order, GA);
+    GA.clearAllBends();
+    FourBendPoints(edgeColumns, GA).write();
+    BendCleanup().apply(GA);
+    trace("The coordinates have been assigned.");
+}
+
+int absoluteValue(int a) {
+    if (a >= 0) {
+        return a;
+    }
+    // The one negative int without a positive counterpart.
+    return a == INT_MIN ? INT_MAX : -a;
 }

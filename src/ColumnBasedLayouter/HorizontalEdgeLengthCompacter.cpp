@@ -86,6 +86,37 @@ void sortColumn(Column& entries) {
                      HorizontalEdgeLengthCompacter::ColumnEntryComparator());
 }
 
+// Puts a gap in front of every entry that starts below all entries before it,
+// and links two gaps downward where a single zero-height edge entry separates
+// them.
+void insertGaps(Graph& rectangleGraph, Column& entries,
+                NodeArray<RectangleColumnEntry*>& rectangleEntries, ColumnEntries& columnEntries) {
+    if (entries.size() < 2) {
+        return;
+    }
+    Column withGaps;
+    withGaps.reserve(2 * entries.size());
+    double reach = entries.front()->endY;
+    RectangleColumnEntry* previousGap = nullptr;
+    std::size_t previousGapPosition = 0;
+    for (ColumnEntry* p : entries) {
+        if (p->startY > reach) {
+            const node g = rectangleGraph.newNode();
+            if (previousGap != nullptr && withGaps.size() == previousGapPosition + 2 &&
+                isZeroHeightEdgeEntry(withGaps.back())) {
+                rectangleGraph.newEdge(previousGap->rectangleNode, g);
+            }
+            previousGap = columnEntries.make<RectangleColumnEntry>(g, reach, p->startY);
+            rectangleEntries[g] = previousGap;
+            previousGapPosition = withGaps.size();
+            withGaps.push_back(previousGap);
+        }
+        withGaps.push_back(p);
+        reach = std::max(reach, p->endY);
+    }
+    entries.swap(withGaps);
+}
+
 // The spacing that a sideways step beside a gap needs: that of the two edges
 // bounding the gap, or the large spacing where a box (or nothing) bounds it.
 double spacingBeside(const ColumnEntry* above, const ColumnEntry* below) {
@@ -318,31 +349,7 @@ void HorizontalEdgeLengthCompacter::initRectsGraph(
     NodeArray<RectangleColumnEntry*>& rectangleEntries, ColumnEntries& columnEntries) const {
     rectangleEntries.init(rectangleGraph, nullptr);
     forEachColumn(minColumn, maxColumn, [&](int c) {
-        Column& entries = columnEntries[c];
-        if (entries.size() < 2) {
-            return;
-        }
-        Column withGaps;
-        withGaps.reserve(2 * entries.size());
-        double reach = entries.front()->endY;
-        RectangleColumnEntry* previousGap = nullptr;
-        std::size_t previousGapPosition = 0;
-        for (ColumnEntry* p : entries) {
-            if (p->startY > reach) {
-                const node g = rectangleGraph.newNode();
-                if (previousGap != nullptr && withGaps.size() == previousGapPosition + 2 &&
-                    isZeroHeightEdgeEntry(withGaps.back())) {
-                    rectangleGraph.newEdge(previousGap->rectangleNode, g);
-                }
-                previousGap = columnEntries.make<RectangleColumnEntry>(g, reach, p->startY);
-                rectangleEntries[g] = previousGap;
-                previousGapPosition = withGaps.size();
-                withGaps.push_back(previousGap);
-            }
-            withGaps.push_back(p);
-            reach = std::max(reach, p->endY);
-        }
-        entries.swap(withGaps);
+        insertGaps(rectangleGraph, columnEntries[c], rectangleEntries, columnEntries);
     });
     forEachColumn(minColumn, maxColumn - 1, [&](int c) {
         linkSideways(rectangleGraph, columnEntries[c], columnEntries[c + 1]);

@@ -123,6 +123,13 @@ public:
                                    ogdf::node pathSink, ogdf::EdgeArray<bool>& deadEdges,
                                    const ogdf::NodeArray<RectangleColumnEntry*>& rectangleEntries,
                                    std::vector<ogdf::node>& path);
+    // Moves everything right of the compaction path one column to the left.
+    // Each crossed edge is seen whole: the kind of each of its crossings
+    // (source segment, target segment, a vertical piece of zero length, told
+    // apart by the crossing's y and column) gives the side of its two end
+    // nodes and of its vertical segment, so an edge that the path crosses
+    // twice (a bow) has its vertical segment moved at most once and its end
+    // nodes moved only when they lie right of the path.
     static void compactAlongPath(const ogdf::Graph& graph,
                                  std::vector<EdgeColumnEntry*> crossedEntries,
                                  ogdf::NodeArray<int>& nodeColumns,

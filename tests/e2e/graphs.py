@@ -144,7 +144,8 @@ def corpus():
         ("parallel edges", parallel_edges(20, 4)),
     ]
     graphs += [(f"dag {n}/{m} #{s}", random_dag(n, m, s)) for n, m, s in
-               ((10, 15, 5), (25, 40, 6), (40, 70, 7), (60, 90, 8), (120, 180, 9))]
+               ((10, 15, 5), (25, 40, 6), (40, 70, 7), (60, 90, 8), (120, 180, 9),
+                (200, 300, 15))]
     graphs += [(f"cyclic {n}/{m} #{s}", random_cyclic(n, m, s)) for n, m, s in
-               ((8, 14, 10), (20, 35, 11), (45, 70, 12))]
+               ((8, 14, 10), (20, 35, 11), (45, 70, 12), (150, 220, 16))]
     return [(name, to_gml(g, seed=i), g[0]) for i, (name, g) in enumerate(graphs)]

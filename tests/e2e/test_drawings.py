@@ -70,8 +70,9 @@ pytestmark = pytest.mark.skipif(
 KNOWN_FAULTS = {
     "dag 25/40 #6 runs 5": "the planarizer dies in UpwardPlanRep::insertEdgePathEmbedded "
     "(computeSinkSwitches), called by the upward edge inserter",
-    "cyclic 45/70 #12 runs 1": "the column assignment leaves nodes 10 and 43 in one column "
-    "although neither reaches the other; as members of one group their boxes overlap",
+    "cyclic 45/70 #12 runs 1": "the upward planar representation lacks 2 of the graph's 95 "
+    "edges, so the column assignment puts nodes 10 and 43, neither of which reaches the other, "
+    "into one column, and as members of one group their boxes overlap",
 }
 
 
@@ -86,7 +87,7 @@ CASES = [
     corpus_case(name, text, runs)
     for name, text, size in CORPUS
     for runs in (0, 1, 5)
-    if runs != 5 or size <= 60
+    if runs == 1 or size <= (60 if runs == 5 else 120)
 ]
 
 
@@ -143,6 +144,11 @@ def test_fixture_centres(fixture):
     output = draw(text, arguments)
     assert not check_drawing(text, output, arguments)
     assert node_centres(output) == FIXTURE_CENTRES[fixture]
+
+
+@pytest.mark.parametrize("fixture", [*FIXTURE_CENTRES, "long_label.gml"])
+def test_fixture_drawings_are_sound(fixture):
+    assert_sound((FIXTURES / fixture).read_text(), ["1", "1", "1", *BUILT_IN_SPACINGS])
 
 
 def test_edge_of_two_node_chain_meets_in_one_segment():

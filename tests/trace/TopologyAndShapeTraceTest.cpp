@@ -4,6 +4,7 @@
 #include "../unit/ListedOrderSuppliers.h"
 #include "../unit/RandomGraphs.h"
 
+#include <ogdf/basic/GraphAttributes.h>
 #include <ogdf/upward/UpwardPlanRep.h>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,25 @@ TEST(ColumnAssignmentTrace, DiamondPrintsNodeAndEdgeColumns) {
                              "\n"
                              "\t3\t\t\t0\n"
                              "\n");
+}
+
+TEST(FourBendLayoutTrace, CoordinatesFollowTheColumns) {
+    ogdf::Graph G;
+    buildGraph(G, 2, {{0, 1}});
+    ogdf::GraphAttributes GA(G, ogdf::GraphAttributes::nodeGraphics |
+                                    ogdf::GraphAttributes::edgeGraphics);
+    ListedNodeOrder nodeOrder({G.firstNode(), G.lastNode()});
+    AdjacencyEdgeOrder edgeOrder;
+    CapturedOutput output;
+    BetterHeuristicLayouter().layout(nodeOrder, edgeOrder, GA);
+    EXPECT_EQ(output.text(), "\tnode\tedge\t\tcolumn\n"
+                             "\t0\t\t\t0\n"
+                             "\t\t0->1\t\t0\n"
+                             "\n"
+                             "\t1\t\t\t0\n"
+                             "\n"
+                             "Assigning the coordinates ...\n"
+                             "The coordinates have been assigned.\n");
 }
 
 TEST(ColumnAssignmentTrace, EmptyOrderPrintsTheHeaderOnly) {

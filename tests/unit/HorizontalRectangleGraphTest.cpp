@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -222,6 +224,92 @@ TEST(HorizontalRectangleGraph, SidewaysScanPassesRightGapsLyingAboveOrBetween) {
                                         "0:[20,30]->1:[25,35]", "1:[25,35]->0:[20,30]",
                                         "0:[40,200]->1:[38,200]", "1:[38,200]->0:[40,200]",
                                         "source->0:[-100,10]", "0:[40,200]->sink"}));
+}
+
+// The sideways links of two neighbouring columns, found by comparing every
+// left gap with every right gap from the last one linked on.
+std::vector<std::string> plainSidewaysLinks(RectangleGraphRun& run, int c) {
+    using Gap = Compacter::RectangleColumnEntry;
+    const Compacter::Column& left = run.columnEntries[c];
+    const Compacter::Column& right = run.columnEntries[c + 1];
+    std::vector<std::string> links;
+    std::size_t scanStart = 0;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        const Gap* a = dynamic_cast<const Gap*>(left[i]);
+        if (a == nullptr) {
+            continue;
+        }
+        auto edgeOf = [](const Compacter::ColumnEntry* entry) {
+            auto piece = dynamic_cast<const Compacter::EdgeColumnEntry*>(entry);
+            return piece == nullptr ? nullptr : piece->edge;
+        };
+        const ogdf::edge above = edgeOf(left[i - 1]);
+        const ogdf::edge below = edgeOf(left[i + 1]);
+        const double spacing = above == nullptr || below == nullptr
+                                   ? largeEdgeEdgeSpacing
+                                   : Compacter::minSpacing(above, below);
+        for (std::size_t k = scanStart; k < right.size(); ++k) {
+            const Gap* b = dynamic_cast<const Gap*>(right[k]);
+            if (b == nullptr) {
+                continue;
+            }
+            bool toRight = false;
+            bool toLeft = false;
+            if (b->startY <= a->startY && a->startY < b->endY) {
+                toRight = true;
+                toLeft = b->endY - a->startY >= spacing;
+            } else if (b->startY < a->endY && a->endY <= b->endY) {
+                toLeft = true;
+                toRight = a->endY - b->startY >= spacing;
+            } else if (a->startY <= b->startY && b->endY <= a->endY) {
+                toRight = toLeft = true;
+            } else if (b->startY >= a->endY) {
+                break;
+            }
+            const std::string from = run.name(a->rectangleNode);
+            const std::string to = run.name(b->rectangleNode);
+            if (toRight) {
+                links.push_back(from + "->" + to);
+                scanStart = k;
+            }
+            if (toLeft) {
+                links.push_back(to + "->" + from);
+                scanStart = k;
+            }
+        }
+    }
+    return links;
+}
+
+TEST(HorizontalRectangleGraph, SidewaysLinksMatchThePlainScan) {
+    const SpacingScope spacings(40, 20, 5, 20);
+    std::mt19937 random(7);
+    auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::vector<Piece>> columns(2);
+        for (auto& pieces : columns) {
+            const int count = pick(0, 12);
+            for (int i = 0; i < count; ++i) {
+                const double start = pick(-120, 220);
+                pieces.push_back({Piece::edgePiece, start, start + pick(-30, 40), pick(0, 2)});
+            }
+            std::sort(pieces.begin(), pieces.end(), [](const Piece& x, const Piece& y) {
+                return x.startY == y.startY ? x.endY < y.endY : x.startY < y.startY;
+            });
+        }
+        RectangleGraphRun run(columns);
+        std::vector<std::string> sideways;
+        for (const std::string& link : run.links()) {
+            if (link.rfind("0:", 0) == 0
+                    ? link.find("->1:") != std::string::npos
+                    : link.rfind("1:", 0) == 0 && link.find("->0:") != std::string::npos) {
+                sideways.push_back(link);
+            }
+        }
+        EXPECT_EQ(sideways, plainSidewaysLinks(run, 0)) << "round " << round;
+    }
 }
 
 TEST(HorizontalRectangleGraph, PathEndsLinkTheFirstAndLastGapWhereverTheyStand) {
