@@ -146,6 +146,11 @@ def test_fixture_centres(fixture):
     assert node_centres(output) == FIXTURE_CENTRES[fixture]
 
 
+@pytest.mark.parametrize("fixture", [*FIXTURE_CENTRES, "long_label.gml"])
+def test_fixture_drawings_are_sound(fixture):
+    assert_sound((FIXTURES / fixture).read_text(), ["1", "1", "1", *BUILT_IN_SPACINGS])
+
+
 def test_edge_of_two_node_chain_meets_in_one_segment():
     text = (FIXTURES / "chain_of_two.gml").read_text()
     output = draw(text, ["1", "1", "1", *BUILT_IN_SPACINGS])
