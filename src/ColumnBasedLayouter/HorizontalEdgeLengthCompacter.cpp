@@ -251,6 +251,26 @@ std::vector<edge> preferenceOrder(node v, node pathSink,
     return order;
 }
 
+// The first usable edge of a node's preference order from position next on,
+// or none; moves next behind it. Edges into gaps wholly above the depth are
+// passed over, edges back onto the path die.
+edge takeNextEdge(const std::vector<edge>& preferences, std::size_t& next, double depth,
+                  EdgeArray<bool>& deadEdges, const NodeArray<bool>& onPath,
+                  const NodeArray<RectangleColumnEntry*>& rectangleEntries) {
+    while (next < preferences.size()) {
+        const edge f = preferences[next++];
+        if (deadEdges[f] || depth > rectangleEntries[f->target()]->endY) {
+            continue;
+        }
+        if (onPath[f->target()]) {
+            deadEdges[f] = true;
+            continue;
+        }
+        return f;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 HorizontalEdgeLengthCompacter::HorizontalEdgeLengthCompacter()
@@ -465,19 +485,8 @@ bool HorizontalEdgeLengthCompacter::findCompactionPath(
             preferences[v] = preferenceOrder(v, pathSink, rectangleEntries);
         }
         const double d = depths.back();
-        edge next = nullptr;
-        std::size_t& i = nextPreference[v];
-        for (; next == nullptr && i < preferences[v].size(); ++i) {
-            const edge f = preferences[v][i];
-            if (deadEdges[f] || d > rectangleEntries[f->target()]->endY) {
-                continue;
-            }
-            if (onPath[f->target()]) {
-                deadEdges[f] = true;
-                continue;
-            }
-            next = f;
-        }
+        const edge next =
+            takeNextEdge(preferences[v], nextPreference[v], d, deadEdges, onPath, rectangleEntries);
         if (next != nullptr) {
             deadEdges[next] = true;
             const node t = next->target();
