@@ -19,15 +19,18 @@ using RectangleColumnEntry = HorizontalEdgeLengthCompacter::RectangleColumnEntry
 using Column = HorizontalEdgeLengthCompacter::Column;
 using ColumnEntries = HorizontalEdgeLengthCompacter::ColumnEntries;
 
-// The entry kinds are final classes, so a successful cast is the exact type.
+// The entry of the given kind, or null for an entry of another kind.
 const NodeColumnEntry* asNodeBox(const ColumnEntry* entry) {
-    return dynamic_cast<const NodeColumnEntry*>(entry);
+    return entry->kind == ColumnEntry::Kind::box ? static_cast<const NodeColumnEntry*>(entry)
+                                                 : nullptr;
 }
 const EdgeColumnEntry* asEdgeEntry(const ColumnEntry* entry) {
-    return dynamic_cast<const EdgeColumnEntry*>(entry);
+    return entry->kind == ColumnEntry::Kind::edgePiece ? static_cast<const EdgeColumnEntry*>(entry)
+                                                       : nullptr;
 }
 RectangleColumnEntry* asGap(ColumnEntry* entry) {
-    return dynamic_cast<RectangleColumnEntry*>(entry);
+    return entry->kind == ColumnEntry::Kind::gap ? static_cast<RectangleColumnEntry*>(entry)
+                                                 : nullptr;
 }
 
 bool isZeroHeightEdgeEntry(const ColumnEntry* entry) {
@@ -433,8 +436,10 @@ HorizontalEdgeLengthCompacter::collectCrossedEntries(
         }
         Column& entries = columnEntries[u->column];
         const std::size_t below = static_cast<std::size_t>(u->indexInColumn) + 1;
-        EdgeColumnEntry* crossed =
-            below < entries.size() ? dynamic_cast<EdgeColumnEntry*>(entries[below]) : nullptr;
+        ColumnEntry* next = below < entries.size() ? entries[below] : nullptr;
+        EdgeColumnEntry* crossed = next != nullptr && next->kind == ColumnEntry::Kind::edgePiece
+                                       ? static_cast<EdgeColumnEntry*>(next)
+                                       : nullptr;
         if (crossed == nullptr || crossed->edge == sentinelEdge) {
             continue;
         }
@@ -451,11 +456,10 @@ bool HorizontalEdgeLengthCompacter::findCompactionPath(
     // Each node tries its out-edges in order of preference. While a node stays
     // on the path its depth and the nodes before it stay the same, so an edge
     // that it passed over, or that leads back onto the path, stays unusable
-    // until the node is left, and the next choice resumes behind it.
+    // until the node is left, and the next choice resumes behind it. The order
+    // of a node is worked out when the search first reaches it.
     NodeArray<std::vector<edge>> preferences(rectangleGraph);
-    for (node v : rectangleGraph.nodes) {
-        preferences[v] = preferenceOrder(v, pathSink, rectangleEntries);
-    }
+    NodeArray<bool> ordered(rectangleGraph, false);
     NodeArray<std::size_t> nextPreference(rectangleGraph, 0);
     NodeArray<bool> onPath(rectangleGraph, false);
     std::vector<double> depths;
@@ -465,6 +469,10 @@ bool HorizontalEdgeLengthCompacter::findCompactionPath(
     while (!path.empty() && path.back() != pathSink) {
         const node v = path.back();
         onPath[v] = true;
+        if (!ordered[v]) {
+            preferences[v] = preferenceOrder(v, pathSink, rectangleEntries);
+            ordered[v] = true;
+        }
         const double d = depths.back();
         edge next = nullptr;
         std::size_t& i = nextPreference[v];
