@@ -122,14 +122,21 @@ class Run:
         self.cut_off = cut_off
 
 
-def run(command, gml_path, limit, keep_stdout):
-    """Runs one process on the GML file; wall time, peak memory (from the
-    process's own resource usage) and, if wanted, its standard output."""
+def run(command, gml_path, limit, memory_gib, keep_stdout):
+    """Runs one process on the GML file, its address space bounded; wall time,
+    peak memory (from the process's own resource usage) and, if wanted, its
+    standard output."""
+    memory = int(memory_gib * 1024 ** 3)
+
+    def bound_memory():
+        resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
+
     with open(gml_path) as stdin, tempfile.TemporaryFile() as stdout:
         start = time.perf_counter()
         process = subprocess.Popen(command, stdin=stdin,
                                    stdout=stdout if keep_stdout else subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, start_new_session=True)
+                                   stderr=subprocess.DEVNULL, start_new_session=True,
+                                   preexec_fn=bound_memory)
         deadline = start + limit
         while True:
             pid, status, usage = os.wait4(process.pid, os.WNOHANG)
@@ -247,6 +254,8 @@ def main():
     parser.add_argument("--families", default=",".join(FAMILIES),
                         help="comma-separated, from: " + ", ".join(FAMILIES))
     parser.add_argument("--limit", type=float, default=300.0, help="seconds before a cut-off")
+    parser.add_argument("--memory", type=float, default=8.0,
+                        help="GiB of address space each process may take")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--output", help="also write the markdown to this file")
     parser.add_argument("--no-build", action="store_true")
@@ -263,7 +272,9 @@ def main():
               "modules and costs, LayerBasedUPRLayout) for the peer. Times are wall seconds "
               "(stages from the stage timer, calibrated at "
               f"{seconds_per_unit * 1000:.4f} ms per unit); memory is peak resident MiB; "
-              "ratio = gridweaver's whole-process wall time / the peer's.\n\n")
+              "ratio = gridweaver's whole-process wall time / the peer's. Each process may "
+              f"run {args.limit:.0f} s and take {args.memory:g} GiB of address space; a "
+              "process that runs out of memory ends as failed.\n\n")
     header = (["family", "n", "m"] + STAGES + ["total", "MiB", "OGDF UPL", "OGDF MiB",
                                                  "ratio"])
     out.write("| " + " | ".join(header) + " |\n")
@@ -280,8 +291,8 @@ def main():
                 path = Path(work) / f"{key}-{n}.gml"
                 write_gml(path, nodes, edges)
                 ours = run([str(BUILD / "bench" / "gridweaver_timing")] + ARGUMENTS, path,
-                           args.limit, keep_stdout=True)
-                peer = run([str(BUILD / "bench" / "ogdf_peer")], path, args.limit,
+                           args.limit, args.memory, keep_stdout=True)
+                peer = run([str(BUILD / "bench" / "ogdf_peer")], path, args.limit, args.memory,
                            keep_stdout=False)
                 stages = report_row(out, key, nodes, len(edges), ours, peer,
                                     seconds_per_unit, args.limit)

@@ -64,8 +64,10 @@ fuzz() {
   local target=$1 seconds=$2 jobs=$3
   local corpus="$build/corpus/$target" artifacts="$build/artifacts/$target/"
   mkdir -p "$corpus" "$artifacts" "$build/logs"
+  # With several jobs (a long run) fuzzing goes on past a finding, so that the
+  # run collects every kind of finding in its artifacts.
   local parallel=()
-  [ "$jobs" -le 1 ] || parallel=(-fork="$jobs" -ignore_crashes=0)
+  [ "$jobs" -le 1 ] || parallel=(-fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
   "$build/fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix="$artifacts" "${parallel[@]}" \
     "$corpus" "$root/fuzz/corpus/$target" >"$build/logs/$target.log" 2>&1
@@ -124,6 +126,9 @@ case "${1:-}" in
     status=0
     fuzz "$2" "$3" "${FUZZ_JOBS:-1}" || status=$?
     summary "$2"
+    found=$(find "$build/artifacts/$2" -type f | wc -l)
+    log "$2: $found inputs in build-fuzz/artifacts/$2/"
+    [ "$found" -eq 0 ] || status=1
     exit "$status"
     ;;
   *)

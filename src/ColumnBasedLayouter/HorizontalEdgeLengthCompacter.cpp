@@ -199,19 +199,15 @@ void linkSideways(Graph& rectangleGraph, const Column& left, const Column& right
 }
 
 // Links pathSource to the first gap of a column and its last gap to pathSink.
-void linkPathEnds(Graph& rectangleGraph, node pathSource, node pathSink, Column& entries) {
-    RectangleColumnEntry* first = nullptr;
-    RectangleColumnEntry* last = nullptr;
-    for (ColumnEntry* entry : entries) {
-        if (RectangleColumnEntry* gap = asGap(entry)) {
-            first = first == nullptr ? gap : first;
-            last = gap;
-        }
+void linkPathEnds(Graph& rectangleGraph, node pathSource, node pathSink, const Column& entries) {
+    auto isGap = [](ColumnEntry* entry) { return asGap(entry) != nullptr; };
+    const auto first = std::find_if(entries.begin(), entries.end(), isGap);
+    if (first == entries.end()) {
+        return;
     }
-    if (first != nullptr) {
-        rectangleGraph.newEdge(pathSource, first->rectangleNode);
-        rectangleGraph.newEdge(last->rectangleNode, pathSink);
-    }
+    const auto last = std::find_if(entries.rbegin(), entries.rend(), isGap);
+    rectangleGraph.newEdge(pathSource, asGap(*first)->rectangleNode);
+    rectangleGraph.newEdge(asGap(*last)->rectangleNode, pathSink);
 }
 
 // The out-edges of a rectangle-graph node in the order the search prefers
@@ -456,10 +452,10 @@ bool HorizontalEdgeLengthCompacter::findCompactionPath(
     // Each node tries its out-edges in order of preference. While a node stays
     // on the path its depth and the nodes before it stay the same, so an edge
     // that it passed over, or that leads back onto the path, stays unusable
-    // until the node is left, and the next choice resumes behind it. The order
-    // of a node is worked out when the search first reaches it.
+    // until the node is left, and the next choice resumes behind it.
+    // The orders are made when a node is first reached.
     NodeArray<std::vector<edge>> preferences(rectangleGraph);
-    NodeArray<bool> ordered(rectangleGraph, false);
+    NodeArray<bool> reached(rectangleGraph, false);
     NodeArray<std::size_t> nextPreference(rectangleGraph, 0);
     NodeArray<bool> onPath(rectangleGraph, false);
     std::vector<double> depths;
@@ -469,9 +465,9 @@ bool HorizontalEdgeLengthCompacter::findCompactionPath(
     while (!path.empty() && path.back() != pathSink) {
         const node v = path.back();
         onPath[v] = true;
-        if (!ordered[v]) {
+        if (!reached[v]) {
+            reached[v] = true;
             preferences[v] = preferenceOrder(v, pathSink, rectangleEntries);
-            ordered[v] = true;
         }
         const double d = depths.back();
         edge next = nullptr;

@@ -68,8 +68,6 @@ pytestmark = pytest.mark.skipif(
 
 # Drawings that other stages do not get right yet, with what goes wrong.
 KNOWN_FAULTS = {
-    "dag 25/40 #6 runs 5": "the planarizer dies in UpwardPlanRep::insertEdgePathEmbedded "
-    "(computeSinkSwitches), called by the upward edge inserter",
     "cyclic 45/70 #12 runs 1": "the upward planar representation lacks 2 of the graph's 95 "
     "edges, so the column assignment puts nodes 10 and 43, neither of which reaches the other, "
     "into one column, and as members of one group their boxes overlap",
@@ -144,6 +142,11 @@ def test_fixture_centres(fixture):
     output = draw(text, arguments)
     assert not check_drawing(text, output, arguments)
     assert node_centres(output) == FIXTURE_CENTRES[fixture]
+
+
+@pytest.mark.parametrize("fixture", [*FIXTURE_CENTRES, "long_label.gml"])
+def test_fixture_drawings_are_sound(fixture):
+    assert_sound((FIXTURES / fixture).read_text(), ["1", "1", "1", *BUILT_IN_SPACINGS])
 
 
 def test_edge_of_two_node_chain_meets_in_one_segment():

@@ -235,6 +235,35 @@ TEST_F(FourBendLayout, BothLayoutersDrawGeneratedRepresentations) {
     }
 }
 
+// The super source and sink's copies and the nodes that only split an edge
+// leave a drawn representation; the input nodes' copies stay.
+TEST_F(FourBendLayout, RevertUPRRemovesSourceSinkAndJoinsSplitEdges) {
+    ogdf::setSeed(1);
+    ogdf::Graph G;
+    buildRandomGraph(G, {12, 30, true, 0, 0, 1});
+    UPRSupplier supplier(1, 1, 1);
+    ogdf::UpwardPlanRep upr;
+    supplier.supply(G, upr);
+    ogdf::GraphAttributes uga(upr, ogdf::GraphAttributes::nodeGraphics |
+                                       ogdf::GraphAttributes::edgeGraphics);
+    UPRFourBendLayouter().layout(upr, uga);
+    const ogdf::node t = G.lastNode();
+    const ogdf::node s = t->pred();
+
+    supplier.revertUPR(upr, uga);
+
+    for (ogdf::node v : upr.nodes) {
+        EXPECT_FALSE(upr.isDummy(v) && v->indeg() == 1 && v->outdeg() == 1);
+        EXPECT_NE(upr.original(v), s);
+        EXPECT_NE(upr.original(v), t);
+    }
+    for (ogdf::node v : G.nodes) {
+        if (v != s && v != t) {
+            EXPECT_NE(upr.copy(v), nullptr) << "input node " << v->index();
+        }
+    }
+}
+
 using FourBendLayoutDeathTest = FourBendLayout;
 
 TEST_F(FourBendLayoutDeathTest, AttributesOfAnotherGraphAreRefused) {
