@@ -19,15 +19,18 @@ using RectangleColumnEntry = HorizontalEdgeLengthCompacter::RectangleColumnEntry
 using Column = HorizontalEdgeLengthCompacter::Column;
 using ColumnEntries = HorizontalEdgeLengthCompacter::ColumnEntries;
 
-// The entry kinds are final classes, so a successful cast is the exact type.
+// The entry of the given kind, or null for an entry of another kind.
 const NodeColumnEntry* asNodeBox(const ColumnEntry* entry) {
-    return dynamic_cast<const NodeColumnEntry*>(entry);
+    return entry->kind == ColumnEntry::Kind::box ? static_cast<const NodeColumnEntry*>(entry)
+                                                 : nullptr;
 }
 const EdgeColumnEntry* asEdgeEntry(const ColumnEntry* entry) {
-    return dynamic_cast<const EdgeColumnEntry*>(entry);
+    return entry->kind == ColumnEntry::Kind::edgePiece ? static_cast<const EdgeColumnEntry*>(entry)
+                                                       : nullptr;
 }
 RectangleColumnEntry* asGap(ColumnEntry* entry) {
-    return dynamic_cast<RectangleColumnEntry*>(entry);
+    return entry->kind == ColumnEntry::Kind::gap ? static_cast<RectangleColumnEntry*>(entry)
+                                                 : nullptr;
 }
 
 bool isZeroHeightEdgeEntry(const ColumnEntry* entry) {
@@ -449,8 +452,10 @@ HorizontalEdgeLengthCompacter::collectCrossedEntries(
         }
         Column& entries = columnEntries[u->column];
         const std::size_t below = static_cast<std::size_t>(u->indexInColumn) + 1;
-        EdgeColumnEntry* crossed =
-            below < entries.size() ? dynamic_cast<EdgeColumnEntry*>(entries[below]) : nullptr;
+        ColumnEntry* next = below < entries.size() ? entries[below] : nullptr;
+        EdgeColumnEntry* crossed = next != nullptr && next->kind == ColumnEntry::Kind::edgePiece
+                                       ? static_cast<EdgeColumnEntry*>(next)
+                                       : nullptr;
         if (crossed == nullptr || crossed->edge == sentinelEdge) {
             continue;
         }
