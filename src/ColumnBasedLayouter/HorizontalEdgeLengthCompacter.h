@@ -4,8 +4,8 @@
 
 #include <ogdf/basic/Graph.h>
 
+#include <deque>
 #include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,9 +20,14 @@ public:
     // One vertical stretch of one column; y grows downward.
     class ColumnEntry {
     public:
-        ColumnEntry(double startY, double endY) : startY(startY), endY(endY) {}
+        // What an entry stands for; each kind is one of the final classes below.
+        enum class Kind { box, edgePiece, gap };
+
+        ColumnEntry(Kind kind, double startY, double endY)
+            : kind(kind), startY(startY), endY(endY) {}
         virtual ~ColumnEntry() {}
 
+        const Kind kind;
         double startY;
         double endY;
         int column = 0;
@@ -33,7 +38,7 @@ public:
     class NodeColumnEntry final : public ColumnEntry {
     public:
         NodeColumnEntry(ogdf::node node, double startY, double endY)
-            : ColumnEntry(startY, endY), node(node) {}
+            : ColumnEntry(Kind::box, startY, endY), node(node) {}
 
         ogdf::node node;
     };
@@ -42,7 +47,7 @@ public:
     class EdgeColumnEntry final : public ColumnEntry {
     public:
         EdgeColumnEntry(ogdf::edge edge, double startY, double endY)
-            : ColumnEntry(startY, endY), edge(edge) {}
+            : ColumnEntry(Kind::edgePiece, startY, endY), edge(edge) {}
 
         ogdf::edge edge;
     };
@@ -51,7 +56,7 @@ public:
     class RectangleColumnEntry final : public ColumnEntry {
     public:
         RectangleColumnEntry(ogdf::node rectangleNode, double startY, double endY)
-            : ColumnEntry(startY, endY), rectangleNode(rectangleNode) {}
+            : ColumnEntry(Kind::gap, startY, endY), rectangleNode(rectangleNode) {}
 
         ogdf::node rectangleNode;
     };
@@ -78,18 +83,30 @@ public:
         std::size_t size() const { return columns.size(); }
 
         template <typename Entry, typename... Arguments> Entry* make(Arguments&&... arguments) {
-            auto entry = std::make_unique<Entry>(std::forward<Arguments>(arguments)...);
-            Entry* result = entry.get();
-            owned.push_back(std::move(entry));
-            return result;
+            std::deque<Entry>& pool = poolOf(static_cast<Entry*>(nullptr));
+            pool.emplace_back(std::forward<Arguments>(arguments)...);
+            return &pool.back();
         }
 
     private:
+        // One pool per kind: entries come by the million on wide drawings, and
+        // a deque keeps their addresses while it grows.
+        std::deque<NodeColumnEntry>& poolOf(NodeColumnEntry*) { return boxes; }
+        std::deque<EdgeColumnEntry>& poolOf(EdgeColumnEntry*) { return edgePieces; }
+        std::deque<RectangleColumnEntry>& poolOf(RectangleColumnEntry*) { return gaps; }
+
         std::map<int, Column> columns;
-        std::vector<std::unique_ptr<ColumnEntry>> owned;
+        std::deque<NodeColumnEntry> boxes;
+        std::deque<EdgeColumnEntry> edgePieces;
+        std::deque<RectangleColumnEntry> gaps;
     };
 
     HorizontalEdgeLengthCompacter();
+    HorizontalEdgeLengthCompacter(const HorizontalEdgeLengthCompacter&) = delete;
+    HorizontalEdgeLengthCompacter& operator=(const HorizontalEdgeLengthCompacter&) = delete;
+
+    // Runs the passes: at most one per column of the range the columns span
+    // now, ending at the first pass that finds no compaction path.
 
     void compact(const ogdf::Graph& graph, ogdf::NodeArray<int>& nodeColumns,
                  ogdf::EdgeArray<int>& edgeColumns,
@@ -98,27 +115,40 @@ public:
 
     // The steps of a pass, open for tests on hand-built columns.
 
+    // Fills the map with every node box and edge piece of the drawing, each
+    // column sorted.
     void initColumnEntries(const ogdf::Graph& graph, const ogdf::NodeArray<int>& nodeColumns,
                            const ogdf::EdgeArray<int>& edgeColumns,
                            const ogdf::NodeArray<NodeCoordinates>& nodeCoordinates,
                            const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,
                            ColumnEntries& columnEntries) const;
     static void assignIndices(Column& entries, int column);
+    // The range of all node and edge columns, widened to contain column 0.
     static void getMinMaxColumn(const ogdf::Graph& graph, const ogdf::NodeArray<int>& nodeColumns,
                                 const ogdf::EdgeArray<int>& edgeColumns, int& minColumn,
                                 int& maxColumn);
+    // Whether no node box of the column meets the interval from a to b.
     static bool columnIsFree(const Column& entries, double a, double b);
 
+    // The spacing two edges need: the small one when they share their source
+    // or their target.
     static double minSpacing(ogdf::edge e1, ogdf::edge e2);
+    // Inserts the gaps into the columns (which hold their sentinels) and
+    // builds the graph of the steps a compaction path may take between them.
     void initRectsGraph(ogdf::Graph& rectangleGraph, ogdf::node pathSource, ogdf::node pathSink,
                         int minColumn, int maxColumn,
                         ogdf::NodeArray<RectangleColumnEntry*>& rectangleEntries,
                         ColumnEntries& columnEntries) const;
 
+    // One pass on a filled column map: true when it found a compaction path
+    // and moved the right-hand side along it.
     bool compactWidth(const ogdf::Graph& graph, ogdf::NodeArray<int>& nodeColumns,
                       ogdf::EdgeArray<int>& edgeColumns,
                       const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,
                       ColumnEntries& columnEntries) const;
+    // Depth-first search from pathSource to pathSink that never enters a gap
+    // lying wholly above the depth it has reached; true when path ends at
+    // pathSink, false with an empty path otherwise.
     static bool findCompactionPath(const ogdf::Graph& rectangleGraph, ogdf::node pathSource,
                                    ogdf::node pathSink, ogdf::EdgeArray<bool>& deadEdges,
                                    const ogdf::NodeArray<RectangleColumnEntry*>& rectangleEntries,
@@ -140,6 +170,8 @@ public:
                           const ogdf::EdgeArray<int>& edgeColumns);
     static bool isRightBow(ogdf::edge e, const ogdf::NodeArray<int>& nodeColumns,
                            const ogdf::EdgeArray<int>& edgeColumns);
+    // Moves the vertical segment of every bow into its nearer end column where
+    // no node box there is in its way, and edits the map to match.
     void treatBows(const ogdf::Graph& graph, const ogdf::NodeArray<int>& nodeColumns,
                    ogdf::EdgeArray<int>& edgeColumns,
                    const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,
