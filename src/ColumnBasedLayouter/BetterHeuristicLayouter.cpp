@@ -75,6 +75,9 @@ void BetterHeuristicLayouter::placeOutEdges(node v, EdgeOrderSupplier& edgeOrder
 
 void BetterHeuristicLayouter::shift(int column, int leftShift, int rightShift,
                                     NodeArray<int>& nodeColumns, EdgeArray<int>& edgeColumns) {
+    if (leftShift == 0 && rightShift == 0) {
+        return; // nothing moves, as for every node with a single out-edge
+    }
     for (node u : nodeColumns.graphOf()->nodes) {
         nodeColumns[u] = shifted(nodeColumns[u], column, leftShift, rightShift);
     }

@@ -196,19 +196,15 @@ void linkSideways(Graph& rectangleGraph, const Column& left, const Column& right
 }
 
 // Links pathSource to the first gap of a column and its last gap to pathSink.
-void linkPathEnds(Graph& rectangleGraph, node pathSource, node pathSink, Column& entries) {
-    RectangleColumnEntry* first = nullptr;
-    RectangleColumnEntry* last = nullptr;
-    for (ColumnEntry* entry : entries) {
-        if (RectangleColumnEntry* gap = asGap(entry)) {
-            first = first == nullptr ? gap : first;
-            last = gap;
-        }
+void linkPathEnds(Graph& rectangleGraph, node pathSource, node pathSink, const Column& entries) {
+    auto isGap = [](ColumnEntry* entry) { return asGap(entry) != nullptr; };
+    const auto first = std::find_if(entries.begin(), entries.end(), isGap);
+    if (first == entries.end()) {
+        return;
     }
-    if (first != nullptr) {
-        rectangleGraph.newEdge(pathSource, first->rectangleNode);
-        rectangleGraph.newEdge(last->rectangleNode, pathSink);
-    }
+    const auto last = std::find_if(entries.rbegin(), entries.rend(), isGap);
+    rectangleGraph.newEdge(pathSource, asGap(*first)->rectangleNode);
+    rectangleGraph.newEdge(asGap(*last)->rectangleNode, pathSink);
 }
 
 // The out-edges of a rectangle-graph node in the order the search prefers
@@ -452,10 +448,9 @@ bool HorizontalEdgeLengthCompacter::findCompactionPath(
     // on the path its depth and the nodes before it stay the same, so an edge
     // that it passed over, or that leads back onto the path, stays unusable
     // until the node is left, and the next choice resumes behind it.
+    // The orders are made when a node is first reached.
     NodeArray<std::vector<edge>> preferences(rectangleGraph);
-    for (node v : rectangleGraph.nodes) {
-        preferences[v] = preferenceOrder(v, pathSink, rectangleEntries);
-    }
+    NodeArray<bool> reached(rectangleGraph, false);
     NodeArray<std::size_t> nextPreference(rectangleGraph, 0);
     NodeArray<bool> onPath(rectangleGraph, false);
     std::vector<double> depths;
@@ -465,6 +460,10 @@ bool HorizontalEdgeLengthCompacter::findCompactionPath(
     while (!path.empty() && path.back() != pathSink) {
         const node v = path.back();
         onPath[v] = true;
+        if (!reached[v]) {
+            reached[v] = true;
+            preferences[v] = preferenceOrder(v, pathSink, rectangleEntries);
+        }
         const double d = depths.back();
         edge next = nullptr;
         std::size_t& i = nextPreference[v];

@@ -90,6 +90,11 @@ public:
     };
 
     HorizontalEdgeLengthCompacter();
+    HorizontalEdgeLengthCompacter(const HorizontalEdgeLengthCompacter&) = delete;
+    HorizontalEdgeLengthCompacter& operator=(const HorizontalEdgeLengthCompacter&) = delete;
+
+    // Runs the passes: at most one per column of the range the columns span
+    // now, ending at the first pass that finds no compaction path.
 
     void compact(const ogdf::Graph& graph, ogdf::NodeArray<int>& nodeColumns,
                  ogdf::EdgeArray<int>& edgeColumns,
@@ -98,27 +103,40 @@ public:
 
     // The steps of a pass, open for tests on hand-built columns.
 
+    // Fills the map with every node box and edge piece of the drawing, each
+    // column sorted.
     void initColumnEntries(const ogdf::Graph& graph, const ogdf::NodeArray<int>& nodeColumns,
                            const ogdf::EdgeArray<int>& edgeColumns,
                            const ogdf::NodeArray<NodeCoordinates>& nodeCoordinates,
                            const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,
                            ColumnEntries& columnEntries) const;
     static void assignIndices(Column& entries, int column);
+    // The range of all node and edge columns, widened to contain column 0.
     static void getMinMaxColumn(const ogdf::Graph& graph, const ogdf::NodeArray<int>& nodeColumns,
                                 const ogdf::EdgeArray<int>& edgeColumns, int& minColumn,
                                 int& maxColumn);
+    // Whether no node box of the column meets the interval from a to b.
     static bool columnIsFree(const Column& entries, double a, double b);
 
+    // The spacing two edges need: the small one when they share their source
+    // or their target.
     static double minSpacing(ogdf::edge e1, ogdf::edge e2);
+    // Inserts the gaps into the columns (which hold their sentinels) and
+    // builds the graph of the steps a compaction path may take between them.
     void initRectsGraph(ogdf::Graph& rectangleGraph, ogdf::node pathSource, ogdf::node pathSink,
                         int minColumn, int maxColumn,
                         ogdf::NodeArray<RectangleColumnEntry*>& rectangleEntries,
                         ColumnEntries& columnEntries) const;
 
+    // One pass on a filled column map: true when it found a compaction path
+    // and moved the right-hand side along it.
     bool compactWidth(const ogdf::Graph& graph, ogdf::NodeArray<int>& nodeColumns,
                       ogdf::EdgeArray<int>& edgeColumns,
                       const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,
                       ColumnEntries& columnEntries) const;
+    // Depth-first search from pathSource to pathSink that never enters a gap
+    // lying wholly above the depth it has reached; true when path ends at
+    // pathSink, false with an empty path otherwise.
     static bool findCompactionPath(const ogdf::Graph& rectangleGraph, ogdf::node pathSource,
                                    ogdf::node pathSink, ogdf::EdgeArray<bool>& deadEdges,
                                    const ogdf::NodeArray<RectangleColumnEntry*>& rectangleEntries,
@@ -140,6 +158,8 @@ public:
                           const ogdf::EdgeArray<int>& edgeColumns);
     static bool isRightBow(ogdf::edge e, const ogdf::NodeArray<int>& nodeColumns,
                            const ogdf::EdgeArray<int>& edgeColumns);
+    // Moves the vertical segment of every bow into its nearer end column where
+    // no node box there is in its way, and edits the map to match.
     void treatBows(const ogdf::Graph& graph, const ogdf::NodeArray<int>& nodeColumns,
                    ogdf::EdgeArray<int>& edgeColumns,
                    const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,

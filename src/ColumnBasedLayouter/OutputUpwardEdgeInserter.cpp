@@ -169,8 +169,7 @@ bool OutputUpwardEdgeInserter::getPath(UpwardPlanRep& R, List<edge>& pendingEdge
                 arrival[ec] = c;
             }
             if (c->twin()->theNode() == t) {
-                path.pushBack(a);
-                path.pushBack(entryAtTarget(R, t, f, a));
+                directPath(R, t, f, a, path);
                 return true;
             }
         }
@@ -221,6 +220,22 @@ bool OutputUpwardEdgeInserter::getPath(UpwardPlanRep& R, List<edge>& pendingEdge
         }
     }
     return false;
+}
+
+// The path without crossings from the start entry a through its face f to t.
+// When a's own edge already runs from s to t, the new edge is put on the
+// other side of that edge, between a and its cyclic predecessor at s and
+// right after a's twin at t: OGDF's insertion corrupts the representation
+// when the two parallel edges would enclose a face to the right of a.
+void OutputUpwardEdgeInserter::directPath(const UpwardPlanRep& R, node t, face f, adjEntry a,
+                                          SList<adjEntry>& path) {
+    if (a->theEdge()->target() == t && isOutgoing(a)) {
+        path.pushBack(a->cyclicPred());
+        path.pushBack(a->twin());
+    } else {
+        path.pushBack(a);
+        path.pushBack(entryAtTarget(R, t, f, a));
+    }
 }
 
 // The entry at t through which a path that stands in face g (having come in

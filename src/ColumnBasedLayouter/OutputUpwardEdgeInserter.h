@@ -67,6 +67,7 @@ private:
     bool constraintFIP(UpwardPlanRep& R, List<edge>& pendingEdges, EdgeArray<int>& cost, edge eOrig,
                        SList<adjEntry>& path);
 
+    void directPath(const UpwardPlanRep& R, node t, face f, adjEntry a, SList<adjEntry>& path);
     adjEntry entryAtTarget(const UpwardPlanRep& R, node t, face g, adjEntry through);
     bool isAcyclicWithChain(const UpwardPlanRep& R, const List<edge>& pendingEdges, edge eOrig,
                             const List<edge>& crossedEdges);

@@ -1,8 +1,10 @@
 #include "OutputUpwardEdgeInserter.h"
 
-#include <ogdf/basic/GraphCopy.h>
 #include <ogdf/basic/Queue.h>
-#include <ogdf/basic/simple_graph_alg.h>
+#include <ogdf/basic/SList.h>
+
+#include <utility>
+#include <vector>
 
 namespace ogdf {
 
@@ -16,11 +18,22 @@ adjEntry faceStep(adjEntry adj, bool forward) {
     return forward ? adj->faceCycleSucc() : adj->faceCyclePred();
 }
 
+// Nodes reached over further arcs besides the graph's edges, per node.
+using ExtraArcs = NodeArray<SListPure<node>>;
+
 // Breadth-first marking from start, along (down = false) or against
-// (down = true) the edge direction.
-void markReachable(const Graph& G, node start, EdgeArray<bool>& flags, bool down) {
+// (down = true) the edge direction, over the graph's edges and the extra
+// arcs; only edges of the graph are flagged.
+void markReachable(const Graph& G, node start, EdgeArray<bool>& flags, bool down,
+                   const ExtraArcs* extraArcs) {
     Queue<node> queue;
     NodeArray<bool> queued(G, false);
+    const auto reach = [&](node next) {
+        if (!queued[next]) {
+            queue.append(next);
+            queued[next] = true;
+        }
+    };
     queue.append(start);
     while (!queue.empty()) {
         const node p = queue.pop();
@@ -31,44 +44,78 @@ void markReachable(const Graph& G, node start, EdgeArray<bool>& flags, bool down
             p->outEdges(edges);
         }
         for (edge e : edges) {
-            const node next = down ? e->source() : e->target();
-            if (!queued[next]) {
-                queue.append(next);
-                queued[next] = true;
-            }
+            reach(down ? e->source() : e->target());
             flags[e] = true;
+        }
+        if (extraArcs != nullptr) {
+            for (node next : (*extraArcs)[p]) {
+                reach(next);
+            }
         }
     }
 }
 
-void addPendingEdges(GraphCopy& C, const UpwardPlanRep& R, const List<edge>& pendingEdges) {
-    for (edge e : pendingEdges) {
-        C.newEdge(C.copy(R.copy(e->source())), C.copy(R.copy(e->target())));
+// Whether the arcs between the numbers 0 to numberOfNodes - 1 hold no
+// directed cycle; numbers that no arc uses are isolated nodes.
+bool isAcyclicArcs(int numberOfNodes, const std::vector<std::pair<int, int>>& arcs) {
+    std::vector<int> firstArc(numberOfNodes + 1, 0);
+    std::vector<int> indegree(numberOfNodes, 0);
+    for (const auto& [from, to] : arcs) {
+        ++firstArc[from + 1];
+        ++indegree[to];
     }
+    for (int v = 0; v < numberOfNodes; ++v) {
+        firstArc[v + 1] += firstArc[v];
+    }
+    std::vector<int> heads(arcs.size());
+    std::vector<int> fill(firstArc.begin(), firstArc.end() - 1);
+    for (const auto& [from, to] : arcs) {
+        heads[fill[from]++] = to;
+    }
+    std::vector<int> ready;
+    for (int v = 0; v < numberOfNodes; ++v) {
+        if (indegree[v] == 0) {
+            ready.push_back(v);
+        }
+    }
+    int removed = 0;
+    while (!ready.empty()) {
+        const int v = ready.back();
+        ready.pop_back();
+        ++removed;
+        for (int i = firstArc[v]; i < firstArc[v + 1]; ++i) {
+            if (--indegree[heads[i]] == 0) {
+                ready.push_back(heads[i]);
+            }
+        }
+    }
+    return removed == numberOfNodes;
 }
 
 } // namespace
 
 void OutputUpwardEdgeInserter::markUp(const Graph& G, node start, EdgeArray<bool>& flags) {
-    markReachable(G, start, flags, false);
+    markReachable(G, start, flags, false, nullptr);
 }
 
 void OutputUpwardEdgeInserter::markDown(const Graph& G, node start, EdgeArray<bool>& flags) {
-    markReachable(G, start, flags, true);
+    markReachable(G, start, flags, true, nullptr);
 }
 
+// Marks up from t and down from s in R, the pending edges taken as arcs
+// between the copies of their end nodes.
 void OutputUpwardEdgeInserter::staticLock(UpwardPlanRep& R, EdgeArray<bool>& locked,
                                           const List<edge>& pendingEdges, edge eOrig) {
-    GraphCopy C(static_cast<const Graph&>(R));
-    addPendingEdges(C, R, pendingEdges);
-    EdgeArray<bool> flags(C, false);
-    markUp(C, C.copy(R.copy(eOrig->target())), flags);
-    markDown(C, C.copy(R.copy(eOrig->source())), flags);
-    for (edge e : C.edges) {
-        if (flags[e] && C.original(e) != nullptr) {
-            locked[C.original(e)] = true;
-        }
+    ExtraArcs successors(R);
+    ExtraArcs predecessors(R);
+    for (edge e : pendingEdges) {
+        const node source = R.copy(e->source());
+        const node target = R.copy(e->target());
+        successors[source].pushBack(target);
+        predecessors[target].pushBack(source);
     }
+    markReachable(R, R.copy(eOrig->target()), locked, false, &successors);
+    markReachable(R, R.copy(eOrig->source()), locked, true, &predecessors);
 }
 
 // Both walks start at adj and run around f in opposite directions; each ends
@@ -142,24 +189,41 @@ bool OutputUpwardEdgeInserter::isConstraintFeasible(UpwardPlanRep& R,
 
 // R with every crossed edge split by a dummy node, a chain from the source of
 // eOrig through these dummies to its target, and the pending edges: the graph
-// that inserting eOrig across the crossed edges would give.
+// that inserting eOrig across the crossed edges would give. It is tested for
+// a cycle by repeatedly removing nodes without incoming arcs, on arcs between
+// node numbers (R's node indices, then one number per dummy) instead of a
+// copy of R.
 bool OutputUpwardEdgeInserter::isAcyclicWithChain(const UpwardPlanRep& R,
                                                   const List<edge>& pendingEdges, edge eOrig,
                                                   const List<edge>& crossedEdges) {
-    GraphCopy C(static_cast<const Graph&>(R));
-    List<edge> crossedCopies;
+    const int firstDummy = R.maxNodeIndex() + 1;
+    std::vector<int> dummyOf(R.maxEdgeIndex() + 1, -1);
+    int numberOfNodes = firstDummy;
     for (edge e : crossedEdges) {
-        crossedCopies.pushBack(C.copy(e));
+        dummyOf[e->index()] = numberOfNodes++;
     }
-    node current = C.copy(R.copy(eOrig->source()));
-    for (edge e : crossedCopies) {
-        const node dummy = C.split(e)->source();
-        C.newEdge(current, dummy);
-        current = dummy;
+
+    std::vector<std::pair<int, int>> arcs;
+    arcs.reserve(R.numberOfEdges() + 2 * crossedEdges.size() + pendingEdges.size() + 1);
+    for (edge e : R.edges) {
+        const int dummy = dummyOf[e->index()];
+        if (dummy < 0) {
+            arcs.emplace_back(e->source()->index(), e->target()->index());
+        } else {
+            arcs.emplace_back(e->source()->index(), dummy);
+            arcs.emplace_back(dummy, e->target()->index());
+        }
     }
-    C.newEdge(current, C.copy(R.copy(eOrig->target())));
-    addPendingEdges(C, R, pendingEdges);
-    return isAcyclic(C);
+    int chainEnd = R.copy(eOrig->source())->index();
+    for (int dummy = firstDummy; dummy < numberOfNodes; ++dummy) {
+        arcs.emplace_back(chainEnd, dummy);
+        chainEnd = dummy;
+    }
+    arcs.emplace_back(chainEnd, R.copy(eOrig->target())->index());
+    for (edge e : pendingEdges) {
+        arcs.emplace_back(R.copy(e->source())->index(), R.copy(e->target())->index());
+    }
+    return isAcyclicArcs(numberOfNodes, arcs);
 }
 
 } // namespace ogdf

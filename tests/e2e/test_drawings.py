@@ -68,8 +68,6 @@ pytestmark = pytest.mark.skipif(
 
 # Drawings that other stages do not get right yet, with what goes wrong.
 KNOWN_FAULTS = {
-    "dag 25/40 #6 runs 5": "the planarizer dies in UpwardPlanRep::insertEdgePathEmbedded "
-    "(computeSinkSwitches), called by the upward edge inserter",
     "cyclic 45/70 #12 runs 1": "the upward planar representation lacks 2 of the graph's 95 "
     "edges, so the column assignment puts nodes 10 and 43, neither of which reaches the other, "
     "into one column, and as members of one group their boxes overlap",

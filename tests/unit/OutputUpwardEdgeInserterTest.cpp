@@ -1,6 +1,8 @@
 #include "OutputUpwardEdgeInserter.h"
 #include "UpwardTestGraphs.h"
 
+#include <ogdf/upward/UpwardPlanarity.h>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -244,6 +246,29 @@ TEST(OutputUpwardEdgeInserter, TargetOnAStartFaceGivesATwoEntryPath) {
         inserter.call(*R, cost, edgeList(drawn, {"b-c"}));
         EXPECT_EQ(R->numberOfCrossings(), 0);
         EXPECT_EQ(R->chain(drawn["b-c"]).size(), 1);
+    }
+}
+
+// A second edge beside an existing one between the same nodes goes in without
+// crossings, on whichever side of it the search finds first.
+TEST(OutputUpwardEdgeInserter, ParallelEdgesGoInBesideTheirTwins) {
+    const std::vector<std::string> parallel = {"a-b#2",   "a-d#2", "b-d#2",
+                                               "src-a#2", "c-d#2", "a-c#2"};
+    for (const std::string& name : parallel) {
+        const DrawnGraph drawn(
+            {{"src", 0, -1}, {"a", 0, 0}, {"b", -1, 1}, {"c", 1, 1}, {"d", 0, 2}},
+            {"src-a", "a-b", "a-c", "b-d", "c-d", "a-d", "a-b#2", "b-d#2", "a-d#2", "src-a#2",
+             "c-d#2", "a-c#2"});
+        const auto R = upwardtest::representation(drawn, parallel, "src");
+        OutputUpwardEdgeInserter inserter;
+        EdgeArray<int> cost(drawn.G, 1);
+        inserter.call(*R, cost, edgeList(drawn, {name}));
+        EXPECT_EQ(R->chain(drawn[name]).size(), 1) << name;
+        EXPECT_EQ(R->numberOfCrossings(), 0) << name;
+        SList<face> externalFaces;
+        EXPECT_TRUE(
+            UpwardPlanarity::isUpwardPlanar_singleSource_embedded(R->getEmbedding(), externalFaces))
+            << name;
     }
 }
 

@@ -19,8 +19,8 @@
 namespace upwardtest {
 
 // A graph given by named nodes at points of a drawing (y grows downward) and
-// edges "u-v". Every adjacency list is sorted by angle, so that the drawing
-// fixes the embedding.
+// edges "u-v" (further edges between the same nodes "u-v#2" and so on). Every adjacency list is
+// sorted by angle, so that the drawing fixes the embedding.
 struct DrawnGraph {
     struct Point {
         std::string name;
@@ -40,7 +40,10 @@ struct DrawnGraph {
         }
         for (const std::string& e : edges) {
             const auto dash = e.find('-');
-            edge[e] = G.newEdge(node.at(e.substr(0, dash)), node.at(e.substr(dash + 1)));
+            const auto suffix = e.find('#');
+            const std::string target =
+                e.substr(dash + 1, suffix == std::string::npos ? suffix : suffix - dash - 1);
+            edge[e] = G.newEdge(node.at(e.substr(0, dash)), node.at(target));
         }
         for (ogdf::node v : G.nodes) {
             std::vector<std::pair<double, ogdf::adjEntry>> order;
@@ -90,6 +93,17 @@ inline void randomDag(ogdf::Graph& G, int n, double probability, unsigned seed) 
                 G.newEdge(nodes[i], nodes[j]);
             }
         }
+    }
+}
+
+// Adds a second edge beside every k-th edge.
+inline void doubleEveryKthEdge(ogdf::Graph& G, int k) {
+    std::vector<ogdf::edge> edges;
+    for (ogdf::edge e : G.edges) {
+        edges.push_back(e);
+    }
+    for (std::size_t i = 0; i < edges.size(); i += k) {
+        G.newEdge(edges[i]->source(), edges[i]->target());
     }
 }
 
