@@ -19,15 +19,18 @@ using RectangleColumnEntry = HorizontalEdgeLengthCompacter::RectangleColumnEntry
 using Column = HorizontalEdgeLengthCompacter::Column;
 using ColumnEntries = HorizontalEdgeLengthCompacter::ColumnEntries;
 
-// The entry kinds are final classes, so a successful cast is the exact type.
+// The entry of the given kind, or null for an entry of another kind.
 const NodeColumnEntry* asNodeBox(const ColumnEntry* entry) {
-    return dynamic_cast<const NodeColumnEntry*>(entry);
+    return entry->kind == ColumnEntry::Kind::box ? static_cast<const NodeColumnEntry*>(entry)
+                                                 : nullptr;
 }
 const EdgeColumnEntry* asEdgeEntry(const ColumnEntry* entry) {
-    return dynamic_cast<const EdgeColumnEntry*>(entry);
+    return entry->kind == ColumnEntry::Kind::edgePiece ? static_cast<const EdgeColumnEntry*>(entry)
+                                                       : nullptr;
 }
 RectangleColumnEntry* asGap(ColumnEntry* entry) {
-    return dynamic_cast<RectangleColumnEntry*>(entry);
+    return entry->kind == ColumnEntry::Kind::gap ? static_cast<RectangleColumnEntry*>(entry)
+                                                 : nullptr;
 }
 
 bool isZeroHeightEdgeEntry(const ColumnEntry* entry) {
@@ -251,6 +254,26 @@ std::vector<edge> preferenceOrder(node v, node pathSink,
     return order;
 }
 
+// The first usable edge of a node's preference order from position next on,
+// or none; moves next behind it. Edges into gaps wholly above the depth are
+// passed over, edges back onto the path die.
+edge takeNextEdge(const std::vector<edge>& preferences, std::size_t& next, double depth,
+                  EdgeArray<bool>& deadEdges, const NodeArray<bool>& onPath,
+                  const NodeArray<RectangleColumnEntry*>& rectangleEntries) {
+    while (next < preferences.size()) {
+        const edge f = preferences[next++];
+        if (deadEdges[f] || depth > rectangleEntries[f->target()]->endY) {
+            continue;
+        }
+        if (onPath[f->target()]) {
+            deadEdges[f] = true;
+            continue;
+        }
+        return f;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 HorizontalEdgeLengthCompacter::HorizontalEdgeLengthCompacter()
@@ -429,8 +452,10 @@ HorizontalEdgeLengthCompacter::collectCrossedEntries(
         }
         Column& entries = columnEntries[u->column];
         const std::size_t below = static_cast<std::size_t>(u->indexInColumn) + 1;
-        EdgeColumnEntry* crossed =
-            below < entries.size() ? dynamic_cast<EdgeColumnEntry*>(entries[below]) : nullptr;
+        ColumnEntry* next = below < entries.size() ? entries[below] : nullptr;
+        EdgeColumnEntry* crossed = next != nullptr && next->kind == ColumnEntry::Kind::edgePiece
+                                       ? static_cast<EdgeColumnEntry*>(next)
+                                       : nullptr;
         if (crossed == nullptr || crossed->edge == sentinelEdge) {
             continue;
         }
@@ -465,19 +490,8 @@ bool HorizontalEdgeLengthCompacter::findCompactionPath(
             preferences[v] = preferenceOrder(v, pathSink, rectangleEntries);
         }
         const double d = depths.back();
-        edge next = nullptr;
-        std::size_t& i = nextPreference[v];
-        for (; next == nullptr && i < preferences[v].size(); ++i) {
-            const edge f = preferences[v][i];
-            if (deadEdges[f] || d > rectangleEntries[f->target()]->endY) {
-                continue;
-            }
-            if (onPath[f->target()]) {
-                deadEdges[f] = true;
-                continue;
-            }
-            next = f;
-        }
+        const edge next =
+            takeNextEdge(preferences[v], nextPreference[v], d, deadEdges, onPath, rectangleEntries);
         if (next != nullptr) {
             deadEdges[next] = true;
             const node t = next->target();

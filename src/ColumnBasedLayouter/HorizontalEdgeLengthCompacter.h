@@ -4,8 +4,8 @@
 
 #include <ogdf/basic/Graph.h>
 
+#include <deque>
 #include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,9 +20,14 @@ public:
     // One vertical stretch of one column; y grows downward.
     class ColumnEntry {
     public:
-        ColumnEntry(double startY, double endY) : startY(startY), endY(endY) {}
+        // What an entry stands for; each kind is one of the final classes below.
+        enum class Kind { box, edgePiece, gap };
+
+        ColumnEntry(Kind kind, double startY, double endY)
+            : kind(kind), startY(startY), endY(endY) {}
         virtual ~ColumnEntry() {}
 
+        const Kind kind;
         double startY;
         double endY;
         int column = 0;
@@ -33,7 +38,7 @@ public:
     class NodeColumnEntry final : public ColumnEntry {
     public:
         NodeColumnEntry(ogdf::node node, double startY, double endY)
-            : ColumnEntry(startY, endY), node(node) {}
+            : ColumnEntry(Kind::box, startY, endY), node(node) {}
 
         ogdf::node node;
     };
@@ -42,7 +47,7 @@ public:
     class EdgeColumnEntry final : public ColumnEntry {
     public:
         EdgeColumnEntry(ogdf::edge edge, double startY, double endY)
-            : ColumnEntry(startY, endY), edge(edge) {}
+            : ColumnEntry(Kind::edgePiece, startY, endY), edge(edge) {}
 
         ogdf::edge edge;
     };
@@ -51,7 +56,7 @@ public:
     class RectangleColumnEntry final : public ColumnEntry {
     public:
         RectangleColumnEntry(ogdf::node rectangleNode, double startY, double endY)
-            : ColumnEntry(startY, endY), rectangleNode(rectangleNode) {}
+            : ColumnEntry(Kind::gap, startY, endY), rectangleNode(rectangleNode) {}
 
         ogdf::node rectangleNode;
     };
@@ -78,15 +83,22 @@ public:
         std::size_t size() const { return columns.size(); }
 
         template <typename Entry, typename... Arguments> Entry* make(Arguments&&... arguments) {
-            auto entry = std::make_unique<Entry>(std::forward<Arguments>(arguments)...);
-            Entry* result = entry.get();
-            owned.push_back(std::move(entry));
-            return result;
+            std::deque<Entry>& pool = poolOf(static_cast<Entry*>(nullptr));
+            pool.emplace_back(std::forward<Arguments>(arguments)...);
+            return &pool.back();
         }
 
     private:
+        // One pool per kind: entries come by the million on wide drawings, and
+        // a deque keeps their addresses while it grows.
+        std::deque<NodeColumnEntry>& poolOf(NodeColumnEntry*) { return boxes; }
+        std::deque<EdgeColumnEntry>& poolOf(EdgeColumnEntry*) { return edgePieces; }
+        std::deque<RectangleColumnEntry>& poolOf(RectangleColumnEntry*) { return gaps; }
+
         std::map<int, Column> columns;
-        std::vector<std::unique_ptr<ColumnEntry>> owned;
+        std::deque<NodeColumnEntry> boxes;
+        std::deque<EdgeColumnEntry> edgePieces;
+        std::deque<RectangleColumnEntry> gaps;
     };
 
     HorizontalEdgeLengthCompacter();

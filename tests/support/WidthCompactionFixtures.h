@@ -40,3 +40,18 @@ struct PathCrossingNothing : HandBuiltDrawing {
     ogdf::node c = addNode(2, 0, 10);
     ogdf::edge e = addEdge(a, b, 0, 30, 80);
 };
+
+// A right bow e from s (column 0, box [0,10]) to t (column 1, box [140,150])
+// in column 3, segments at 30 and 120, kept in place by the box of m (column
+// 1, [60,80]), which has an edge f to t in column 1 (segments at 100 and
+// 110). The first pass's path runs down column 2 and crosses both of e's
+// segments there: only e's vertical segment moves (to column 2), s and t stay.
+// The second pass crosses e's source segment in column 1 and moves t, m, f
+// and e's vertical segment one column left; the third finds no path.
+struct BowCrossedTwice : HandBuiltDrawing {
+    ogdf::node s = addNode(0, 0, 10);
+    ogdf::node t = addNode(1, 140, 150);
+    ogdf::node m = addNode(1, 60, 80);
+    ogdf::edge e = addEdge(s, t, 3, 30, 120);
+    ogdf::edge f = addEdge(m, t, 1, 100, 110);
+};

@@ -53,6 +53,23 @@ TEST(HorizontalTrace, BowBlockedByABox) {
                                                        "\n");
 }
 
+TEST(HorizontalTrace, BowCrossedOnBothSegments) {
+    const SpacingScope spacings(40, 20, 5, 20);
+    BowCrossedTwice drawing;
+    EXPECT_EQ(compactionTrace(drawing), "\tCompacting width:\n"
+                                        "\t\tTreatment of bows:\n"
+                                        "\t\t\tTreating bow (0,1)\n"
+                                        "\t\t\t\tGoal column index is 1\n"
+                                        "\n"
+                                        "\t\tCompaction path:\n"
+                                        "\t\t\t0->1\t(column 2)\n"
+                                        "\t\t\t0->1\t(column 2)\n"
+                                        "\n"
+                                        "\t\tCompaction path:\n"
+                                        "\t\t\t0->1\t(column 1)\n"
+                                        "\n");
+}
+
 TEST(HorizontalTrace, PathCrossingNothingIsFoundInEveryPass) {
     const SpacingScope spacings(40, 20, 5, 20);
     PathCrossingNothing drawing;

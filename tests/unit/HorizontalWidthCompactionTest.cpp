@@ -51,6 +51,17 @@ TEST(HorizontalWidthCompaction, PathCrossingNothingMovesNothing) {
     EXPECT_EQ(drawing.edgeColumns[drawing.e], 0);
 }
 
+TEST(HorizontalWidthCompaction, BowCrossedOnBothSegmentsMovesOnce) {
+    const SpacingScope spacings(40, 20, 5, 20);
+    BowCrossedTwice drawing;
+    compactWidth(drawing);
+    EXPECT_EQ(drawing.nodeColumns[drawing.s], 0);
+    EXPECT_EQ(drawing.nodeColumns[drawing.t], 0);
+    EXPECT_EQ(drawing.nodeColumns[drawing.m], 0);
+    EXPECT_EQ(drawing.edgeColumns[drawing.e], 1);
+    EXPECT_EQ(drawing.edgeColumns[drawing.f], 0);
+}
+
 TEST(HorizontalWidthCompaction, NothingToCompact) {
     const SpacingScope spacings(40, 20, 5, 20);
     HandBuiltDrawing withoutEdges;
