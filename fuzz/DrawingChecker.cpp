@@ -112,9 +112,6 @@ public:
 
     std::string checkStructure(const FuzzCase& fuzzCase) const;
     std::string checkGeometry() const;
-    // False for a drawing without a single bend point, which a build without
-    // the metrics stage writes: its geometry is not there to check.
-    bool hasBendPoints() const;
 
 private:
     std::vector<DPoint> points(edge e) const {
@@ -162,15 +159,6 @@ std::string OutputDrawing::checkGeometry() const {
         }
     }
     return checkBoxes();
-}
-
-bool OutputDrawing::hasBendPoints() const {
-    for (edge e : G.edges) {
-        if (!GA.bends(e).empty()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 std::string OutputDrawing::checkEdge(edge e, bool acyclic) const {
@@ -270,7 +258,7 @@ std::string DrawingChecker::check(const std::string& output) const {
     if (fault.empty()) {
         fault = drawing.checkStructure(fuzzCase);
     }
-    if (fault.empty() && fuzzCase.hasGeometry() && drawing.hasBendPoints()) {
+    if (fault.empty() && fuzzCase.hasGeometry()) {
         fault = drawing.checkGeometry();
     }
     return fault;
