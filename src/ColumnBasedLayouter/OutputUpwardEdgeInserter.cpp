@@ -2,6 +2,10 @@
 
 #include "InsertionHeap.h"
 
+#include <ogdf/basic/GraphCopy.h>
+#include <ogdf/basic/simple_graph_alg.h>
+#include <ogdf/upward/UpwardPlanarity.h>
+
 #include <climits>
 #include <cstdint>
 
@@ -53,13 +57,24 @@ Module::ReturnType OutputUpwardEdgeInserter::doCall(UpwardPlanRep& R, const List
 }
 
 // Passes of feasible insertions alternate with single forced insertions
-// until every edge is in.
+// until every edge is in. An edge for which no path is found waits until the
+// representation has changed and is then tried again; it is left out when
+// nothing could be inserted after it.
 int OutputUpwardEdgeInserter::insertAll(UpwardPlanRep& R, List<edge>& toInsert,
                                         EdgeArray<int>& cost) {
+    List<edge> stuck;
     while (!toInsert.empty()) {
-        insertFeasible(R, toInsert, cost);
+        bool changed = insertFeasible(R, toInsert, cost);
         if (!toInsert.empty()) {
-            insertForced(R, toInsert, cost);
+            const edge e = toInsert.front();
+            if (insertForced(R, toInsert, cost)) {
+                changed = true;
+            } else {
+                stuck.pushBack(e);
+            }
+        }
+        if (changed) {
+            toInsert.conc(stuck);
         }
     }
     return 0;
@@ -67,9 +82,10 @@ int OutputUpwardEdgeInserter::insertAll(UpwardPlanRep& R, List<edge>& toInsert,
 
 // Runs passes over the edges, each inserting every edge whose path keeps the
 // graph with all other edges acyclic, until a pass inserts nothing; the
-// edges left stay in toInsert in their order.
-void OutputUpwardEdgeInserter::insertFeasible(UpwardPlanRep& R, List<edge>& toInsert,
+// edges left stay in toInsert in their order. True when an edge was inserted.
+bool OutputUpwardEdgeInserter::insertFeasible(UpwardPlanRep& R, List<edge>& toInsert,
                                               EdgeArray<int>& cost) {
+    const int count = toInsert.size();
     List<edge> deferred;
     int before = 0;
     int after = toInsert.size();
@@ -92,19 +108,26 @@ void OutputUpwardEdgeInserter::insertFeasible(UpwardPlanRep& R, List<edge>& toIn
         after = deferred.size();
         toInsert.conc(deferred);
     }
+    return toInsert.size() < count;
 }
 
 // Inserts the first edge along a constrained path without the whole-path
 // test. Should the locks leave no such path, the search is repeated without
-// the constraint and then with only the edges at its end nodes locked.
-void OutputUpwardEdgeInserter::insertForced(UpwardPlanRep& R, List<edge>& toInsert,
+// the constraint, and then in any direction; a path of that last search is
+// only taken when the representation stays upward and acyclic with it, as
+// OGDF's insertion breaks down otherwise. False, with the edge not inserted,
+// when there is no path of any kind.
+bool OutputUpwardEdgeInserter::insertForced(UpwardPlanRep& R, List<edge>& toInsert,
                                             EdgeArray<int>& cost) {
     const edge e = toInsert.popFrontRet();
     SList<adjEntry> path;
     if (constraintFIP(R, toInsert, cost, e, path) || minFIP(R, toInsert, cost, e, path) ||
-        getPath(R, toInsert, cost, e, path, PathSearch::Unlocked)) {
+        (getPath(R, toInsert, cost, e, path, PathSearch::AnyDirection) &&
+         keepsUpwardEmbedding(R, e, path))) {
         R.insertEdgePathEmbedded(e, path, cost);
+        return true;
     }
+    return false;
 }
 
 bool OutputUpwardEdgeInserter::minFIP(UpwardPlanRep& R, List<edge>& pendingEdges,
@@ -126,12 +149,10 @@ bool OutputUpwardEdgeInserter::getPath(UpwardPlanRep& R, List<edge>& pendingEdge
     const node s = R.copy(eOrig->source());
     const node t = R.copy(eOrig->target());
     const bool lockless = mode != PathSearch::Free;
-    const bool constrained = mode == PathSearch::Constrained;
+    const bool constrained = mode != PathSearch::Free;
 
     EdgeArray<bool> locked(R, false);
-    if (mode != PathSearch::Unlocked) {
-        staticLock(R, locked, pendingEdges, eOrig);
-    }
+    staticLock(R, locked, pendingEdges, eOrig);
     for (node v : {s, t}) {
         for (adjEntry adj : v->adjEntries) {
             locked[adj->theEdge()] = true;
@@ -140,6 +161,15 @@ bool OutputUpwardEdgeInserter::getPath(UpwardPlanRep& R, List<edge>& pendingEdge
     EdgeArray<int> distance(R, unreached);
     EdgeArray<adjEntry> predecessor(R, nullptr);
     EdgeArray<adjEntry> arrival(R, nullptr);
+    const auto listCandidates = [&](face f, adjEntry a, List<adjEntry>& candidates) {
+        if (mode != PathSearch::AnyDirection) {
+            feasibleEdges(R, f, a, locked, candidates, lockless);
+            return;
+        }
+        for (adjEntry r = a->faceCycleSucc(); r != a; r = r->faceCycleSucc()) {
+            candidates.pushBack(r->twin());
+        }
+    };
     const auto stepCost = [&](edge e) {
         if (R.isSinkArc(e) || R.isSourceArc(e) || R.original(e) == nullptr) {
             return 0;
@@ -160,7 +190,7 @@ bool OutputUpwardEdgeInserter::getPath(UpwardPlanRep& R, List<edge>& pendingEdge
     for (adjEntry a : startEntries) {
         const face f = Gamma.rightFace(a);
         List<adjEntry> candidates;
-        feasibleEdges(R, f, a, locked, candidates, lockless);
+        listCandidates(f, a, candidates);
         for (adjEntry c : candidates) {
             const edge ec = c->theEdge();
             if (!locked[ec]) {
@@ -193,7 +223,7 @@ bool OutputUpwardEdgeInserter::getPath(UpwardPlanRep& R, List<edge>& pendingEdge
         }
         const face g = Gamma.rightFace(p);
         List<adjEntry> candidates;
-        feasibleEdges(R, g, p, locked, candidates, lockless);
+        listCandidates(g, p, candidates);
         for (adjEntry c : candidates) {
             if (c->theNode() == t) {
                 path.pushFront(entryAtTarget(R, t, g, p));
@@ -236,6 +266,27 @@ void OutputUpwardEdgeInserter::directPath(const UpwardPlanRep& R, node t, face f
         path.pushBack(a);
         path.pushBack(entryAtTarget(R, t, f, a));
     }
+}
+
+// Whether R with eOrig inserted along the path, tried on a copy, is still an
+// acyclic graph with an upward embedding.
+bool OutputUpwardEdgeInserter::keepsUpwardEmbedding(const UpwardPlanRep& R, edge eOrig,
+                                                    const SList<adjEntry>& path) {
+    GraphCopy C1(static_cast<const Graph&>(R));
+    GraphCopy C2(static_cast<const Graph&>(C1));
+    SList<adjEntry> translated;
+    for (adjEntry adj : path) {
+        const edge e = C2.copy(C1.copy(adj->theEdge()));
+        const node v = C2.copy(C1.copy(adj->theNode()));
+        translated.pushBack(v == e->source() ? e->adjSource() : e->adjTarget());
+    }
+    const edge newEdge =
+        C1.newEdge(C1.copy(R.copy(eOrig->source())), C1.copy(R.copy(eOrig->target())));
+    CombinatorialEmbedding Gamma(C2);
+    C2.insertEdgePathEmbedded(newEdge, Gamma, translated);
+    SList<face> externalFaces;
+    return isAcyclic(C2) &&
+           UpwardPlanarity::isUpwardPlanar_singleSource_embedded(Gamma, externalFaces);
 }
 
 // The entry at t through which a path that stands in face g (having come in

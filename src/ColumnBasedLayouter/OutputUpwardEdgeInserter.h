@@ -15,10 +15,10 @@ namespace ogdf {
 class OutputUpwardEdgeInserter : public UpwardEdgeInserterModule {
 public:
     // How a path search guards acyclicity: Free locks the faces behind the
-    // path, Constrained tests every step instead, and Unlocked (the last
-    // resort when the others find nothing) only keeps off the edges at the
-    // two end nodes.
-    enum class PathSearch { Free, Constrained, Unlocked };
+    // path, Constrained tests every step instead. AnyDirection, the last
+    // resort when both find nothing, also leaves a face across any edge of
+    // its boundary and tests every step.
+    enum class PathSearch { Free, Constrained, AnyDirection };
 
     OutputUpwardEdgeInserter() = default;
 
@@ -60,14 +60,15 @@ protected:
 
 private:
     int insertAll(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
-    void insertFeasible(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
-    void insertForced(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
+    bool insertFeasible(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
+    bool insertForced(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
     bool minFIP(UpwardPlanRep& R, List<edge>& pendingEdges, EdgeArray<int>& cost, edge eOrig,
                 SList<adjEntry>& path);
     bool constraintFIP(UpwardPlanRep& R, List<edge>& pendingEdges, EdgeArray<int>& cost, edge eOrig,
                        SList<adjEntry>& path);
 
     void directPath(const UpwardPlanRep& R, node t, face f, adjEntry a, SList<adjEntry>& path);
+    bool keepsUpwardEmbedding(const UpwardPlanRep& R, edge eOrig, const SList<adjEntry>& path);
     adjEntry entryAtTarget(const UpwardPlanRep& R, node t, face g, adjEntry through);
     bool isAcyclicWithChain(const UpwardPlanRep& R, const List<edge>& pendingEdges, edge eOrig,
                             const List<edge>& crossedEdges);

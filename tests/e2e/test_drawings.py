@@ -8,7 +8,7 @@ from pathlib import Path
 import pytest
 
 from drawing_checker import check_drawing
-from gml import GmlError, first, parse
+from gml import first, parse
 from graphs import chain, corpus, random_cyclic, random_dag, to_gml
 
 BINARY = os.environ.get("GRIDWEAVER_BIN", "")
@@ -29,29 +29,6 @@ def assert_sound(text, arguments):
     assert not problems, "\n".join(problems[:20])
 
 
-FORK = """graph [
-node [ id 0 graphics [ w 20.0 h 20.0 ] ]
-node [ id 1 graphics [ w 20.0 h 20.0 ] ]
-node [ id 2 graphics [ w 20.0 h 20.0 ] ]
-edge [ source 0 target 1 ]
-edge [ source 0 target 2 ]
-]
-"""
-
-
-def shape_stage_in():
-    """Whether the program gives the two targets of a fork their own columns:
-    until the topology and shape stages are in, every node sits at x = 0 and
-    no super source or sink frames the drawing."""
-    try:
-        result = subprocess.run([BINARY, "1", "1", "1", *BUILT_IN_SPACINGS], input=FORK,
-                                capture_output=True, text=True, timeout=60)
-        centres = node_centres(result.stdout)
-    except (OSError, subprocess.SubprocessError, GmlError, TypeError):
-        return False
-    return len(centres) == 3 and centres[1][0] != centres[2][0]
-
-
 def node_centres(output):
     graph = first(parse(output), "graph")
     centres = []
@@ -62,27 +39,9 @@ def node_centres(output):
     return centres
 
 
-pytestmark = pytest.mark.skipif(
-    not shape_stage_in(), reason="the topology and shape stages give no columns yet")
-
-
-# Drawings that other stages do not get right yet, with what goes wrong.
-KNOWN_FAULTS = {
-    "cyclic 45/70 #12 runs 1": "the upward planar representation lacks 2 of the graph's 95 "
-    "edges, so the column assignment puts nodes 10 and 43, neither of which reaches the other, "
-    "into one column, and as members of one group their boxes overlap",
-}
-
-
-def corpus_case(name, text, runs):
-    case = f"{name} runs {runs}"
-    marks = [pytest.mark.skip(reason=KNOWN_FAULTS[case])] if case in KNOWN_FAULTS else []
-    return pytest.param(text, runs, id=case, marks=marks)
-
-
 CORPUS = corpus()
 CASES = [
-    corpus_case(name, text, runs)
+    pytest.param(text, runs, id=f"{name} runs {runs}")
     for name, text, size in CORPUS
     for runs in (0, 1, 5)
     if runs == 1 or size <= (60 if runs == 5 else 120)

@@ -112,6 +112,11 @@ TEST(UpwardPlanarization, GeneratedGraphsGetAnAcyclicRepresentationWithEveryEdge
         {"dag 30", [](Graph& G) { upwardtest::randomDag(G, 30, 0.2, 2); }},
         {"dag 40", [](Graph& G) { upwardtest::randomDag(G, 40, 0.12, 3); }},
         {"dense dag 14", [](Graph& G) { upwardtest::randomDag(G, 14, 0.8, 4); }},
+        {"dag 25 with parallel edges",
+         [](Graph& G) {
+             upwardtest::randomDag(G, 25, 0.15, 5);
+             upwardtest::doubleEveryKthEdge(G, 3);
+         }},
         {"K(3,3)", [](Graph& G) { upwardtest::subdividedCompleteBipartite(G, 3, 3); }},
         {"K(4,4)", [](Graph& G) { upwardtest::subdividedCompleteBipartite(G, 4, 4); }},
         {"K(3,6)", [](Graph& G) { upwardtest::subdividedCompleteBipartite(G, 3, 6); }},
@@ -134,6 +139,23 @@ TEST(UpwardPlanarization, GeneratedGraphsGetAnAcyclicRepresentationWithEveryEdge
                 EXPECT_EQ(UPR.numberOfCrossings(), cost * crossingsOfChains(G, UPR)) << name;
             }
         }
+    }
+}
+
+// Many parallel edges can leave the locked path searches without any path;
+// the search in any direction then takes over where it keeps the
+// representation upward, and the planarizer always ends with an acyclic
+// representation.
+TEST(UpwardPlanarization, GraphsWithManyParallelEdgesStayAcyclic) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        Graph G;
+        upwardtest::randomDag(G, 15 + seed, 0.12, seed);
+        upwardtest::doubleEveryKthEdge(G, 2);
+        upwardtest::addSourceAndSink(G);
+        setSeed(17);
+        UpwardPlanRep UPR;
+        planarize(G, 1, 1, UPR);
+        EXPECT_TRUE(isAcyclic(UPR)) << "seed " << seed;
     }
 }
 
