@@ -18,6 +18,12 @@ using EdgeColumnEntry = HorizontalEdgeLengthCompacter::EdgeColumnEntry;
 using RectangleColumnEntry = HorizontalEdgeLengthCompacter::RectangleColumnEntry;
 using Column = HorizontalEdgeLengthCompacter::Column;
 using ColumnEntries = HorizontalEdgeLengthCompacter::ColumnEntries;
+using RectangleEntries = HorizontalEdgeLengthCompacter::RectangleEntries;
+using RectangleNode = RectangleGraph::Node;
+using RectangleEdge = RectangleGraph::Edge;
+
+// What takeNextEdge gives when a node has no usable edge left.
+constexpr RectangleEdge noEdge = -1;
 
 // The entry of the given kind, or null for an entry of another kind.
 const NodeColumnEntry* asNodeBox(const ColumnEntry* entry) {
@@ -92,8 +98,8 @@ void sortColumn(Column& entries) {
 // Puts a gap in front of every entry that starts below all entries before it,
 // and links two gaps downward where a single zero-height edge entry separates
 // them.
-void insertGaps(Graph& rectangleGraph, Column& entries,
-                NodeArray<RectangleColumnEntry*>& rectangleEntries, ColumnEntries& columnEntries) {
+void insertGaps(RectangleGraph& rectangleGraph, Column& entries, RectangleEntries& rectangleEntries,
+                ColumnEntries& columnEntries) {
     if (entries.size() < 2) {
         return;
     }
@@ -104,13 +110,13 @@ void insertGaps(Graph& rectangleGraph, Column& entries,
     std::size_t previousGapPosition = 0;
     for (ColumnEntry* p : entries) {
         if (p->startY > reach) {
-            const node g = rectangleGraph.newNode();
+            const RectangleNode g = rectangleGraph.newNode();
             if (previousGap != nullptr && withGaps.size() == previousGapPosition + 2 &&
                 isZeroHeightEdgeEntry(withGaps.back())) {
                 rectangleGraph.newEdge(previousGap->rectangleNode, g);
             }
             previousGap = columnEntries.make<RectangleColumnEntry>(g, reach, p->startY);
-            rectangleEntries[g] = previousGap;
+            rectangleEntries.push_back(previousGap);
             previousGapPosition = withGaps.size();
             withGaps.push_back(previousGap);
         }
@@ -161,7 +167,7 @@ SidewaysRelation relate(const ColumnEntry& a, const ColumnEntry& b, double spaci
 // one: such gaps, and the entries that are no gaps, are passed for good
 // (skipStart) when they lead the scan. This gives the same links in time
 // linear in the two columns.
-void linkSideways(Graph& rectangleGraph, const Column& left, const Column& right) {
+void linkSideways(RectangleGraph& rectangleGraph, const Column& left, const Column& right) {
     std::size_t scanStart = 0;
     std::size_t skipStart = 0;
     for (std::size_t i = 0; i < left.size(); ++i) {
@@ -199,7 +205,8 @@ void linkSideways(Graph& rectangleGraph, const Column& left, const Column& right
 }
 
 // Links pathSource to the first gap of a column and its last gap to pathSink.
-void linkPathEnds(Graph& rectangleGraph, node pathSource, node pathSink, const Column& entries) {
+void linkPathEnds(RectangleGraph& rectangleGraph, RectangleNode pathSource, RectangleNode pathSink,
+                  const Column& entries) {
     auto isGap = [](ColumnEntry* entry) { return asGap(entry) != nullptr; };
     const auto first = std::find_if(entries.begin(), entries.end(), isGap);
     if (first == entries.end()) {
@@ -214,26 +221,24 @@ void linkPathEnds(Graph& rectangleGraph, node pathSource, node pathSink, const C
 // them: right of the node the rightmost column and then the highest gap,
 // then the steps within the column and into pathSink (the one made last
 // first), then left of it the nearest column and then the lowest gap; other
-// full ties in the order of the node's adjacency list.
-std::vector<edge> preferenceOrder(node v, node pathSink,
-                                  const NodeArray<RectangleColumnEntry*>& rectangleEntries) {
+// full ties in the order the edges were made.
+std::vector<RectangleEdge> preferenceOrder(const RectangleGraph& rectangleGraph, RectangleNode v,
+                                           RectangleNode pathSink,
+                                           const RectangleEntries& rectangleEntries) {
     struct Preference {
         int slot;
         long long column;
         double y;
         int position;
-        edge f;
+        RectangleEdge f;
     };
-    const int cv = rectangleEntries[v]->column;
+    const int cv = rectangleEntries[static_cast<std::size_t>(v)]->column;
     std::vector<Preference> preferences;
     int position = 0;
-    for (adjEntry adj : v->adjEntries) {
-        const edge f = adj->theEdge();
-        if (adj != f->adjSource()) {
-            continue;
-        }
-        const RectangleColumnEntry* r = rectangleEntries[f->target()];
-        if (f->target() == pathSink || r->column == cv) {
+    for (const RectangleEdge f : rectangleGraph.outEdges(v)) {
+        const RectangleNode target = rectangleGraph.target(f);
+        const RectangleColumnEntry* r = rectangleEntries[static_cast<std::size_t>(target)];
+        if (target == pathSink || r->column == cv) {
             preferences.push_back({1, 0, 0.0, -position, f});
         } else if (r->column > cv) {
             preferences.push_back({0, -static_cast<long long>(r->column), r->startY, position, f});
@@ -246,7 +251,7 @@ std::vector<edge> preferenceOrder(node v, node pathSink,
         return std::tie(x.slot, x.column, x.y, x.position) <
                std::tie(y.slot, y.column, y.y, y.position);
     });
-    std::vector<edge> order;
+    std::vector<RectangleEdge> order;
     order.reserve(preferences.size());
     for (const Preference& preference : preferences) {
         order.push_back(preference.f);
@@ -257,21 +262,23 @@ std::vector<edge> preferenceOrder(node v, node pathSink,
 // The first usable edge of a node's preference order from position next on,
 // or none; moves next behind it. Edges into gaps wholly above the depth are
 // passed over, edges back onto the path die.
-edge takeNextEdge(const std::vector<edge>& preferences, std::size_t& next, double depth,
-                  EdgeArray<bool>& deadEdges, const NodeArray<bool>& onPath,
-                  const NodeArray<RectangleColumnEntry*>& rectangleEntries) {
-    while (next < preferences.size()) {
-        const edge f = preferences[next++];
-        if (deadEdges[f] || depth > rectangleEntries[f->target()]->endY) {
+RectangleEdge takeNextEdge(const RectangleGraph& rectangleGraph, const RectangleEdge* preferences,
+                           int count, int& next, double depth, std::vector<bool>& deadEdges,
+                           const std::vector<bool>& onPath,
+                           const RectangleEntries& rectangleEntries) {
+    while (next < count) {
+        const RectangleEdge f = preferences[next++];
+        const std::size_t target = static_cast<std::size_t>(rectangleGraph.target(f));
+        if (deadEdges[static_cast<std::size_t>(f)] || depth > rectangleEntries[target]->endY) {
             continue;
         }
-        if (onPath[f->target()]) {
-            deadEdges[f] = true;
+        if (onPath[target]) {
+            deadEdges[static_cast<std::size_t>(f)] = true;
             continue;
         }
         return f;
     }
-    return nullptr;
+    return noEdge;
 }
 
 } // namespace
@@ -363,10 +370,12 @@ double HorizontalEdgeLengthCompacter::minSpacing(edge e1, edge e2) {
     return static_cast<double>(largeEdgeEdgeSpacing);
 }
 
-void HorizontalEdgeLengthCompacter::initRectsGraph(
-    Graph& rectangleGraph, node pathSource, node pathSink, int minColumn, int maxColumn,
-    NodeArray<RectangleColumnEntry*>& rectangleEntries, ColumnEntries& columnEntries) const {
-    rectangleEntries.init(rectangleGraph, nullptr);
+void HorizontalEdgeLengthCompacter::initRectsGraph(RectangleGraph& rectangleGraph,
+                                                   RectangleNode pathSource, RectangleNode pathSink,
+                                                   int minColumn, int maxColumn,
+                                                   RectangleEntries& rectangleEntries,
+                                                   ColumnEntries& columnEntries) const {
+    rectangleEntries.assign(static_cast<std::size_t>(rectangleGraph.numberOfNodes()), nullptr);
     forEachColumn(minColumn, maxColumn, [&](int c) {
         insertGaps(rectangleGraph, columnEntries[c], rectangleEntries, columnEntries);
     });
@@ -374,12 +383,12 @@ void HorizontalEdgeLengthCompacter::initRectsGraph(
         linkSideways(rectangleGraph, columnEntries[c], columnEntries[c + 1]);
     });
     const double infinity = std::numeric_limits<double>::infinity();
-    rectangleEntries[pathSource] =
-        columnEntries.make<RectangleColumnEntry>(pathSource, -infinity, -infinity);
-    rectangleEntries[pathSource]->column = maxColumn + 1;
-    rectangleEntries[pathSink] =
-        columnEntries.make<RectangleColumnEntry>(pathSink, infinity, infinity);
-    rectangleEntries[pathSink]->column = maxColumn + 1;
+    RectangleColumnEntry*& sourceEntry = rectangleEntries[static_cast<std::size_t>(pathSource)];
+    sourceEntry = columnEntries.make<RectangleColumnEntry>(pathSource, -infinity, -infinity);
+    sourceEntry->column = maxColumn + 1;
+    RectangleColumnEntry*& sinkEntry = rectangleEntries[static_cast<std::size_t>(pathSink)];
+    sinkEntry = columnEntries.make<RectangleColumnEntry>(pathSink, infinity, infinity);
+    sinkEntry->column = maxColumn + 1;
     forEachColumn(minColumn, maxColumn - 1, [&](int c) {
         linkPathEnds(rectangleGraph, pathSource, pathSink, columnEntries[c]);
     });
@@ -398,14 +407,14 @@ bool HorizontalEdgeLengthCompacter::compactWidth(const Graph& graph, NodeArray<i
     getMinMaxColumn(graph, nodeColumns, edgeColumns, minColumn, maxColumn);
     addSentinels(graph, minColumn, maxColumn, edgeCoordinates, columnEntries);
 
-    Graph rectangleGraph;
-    const node pathSource = rectangleGraph.newNode();
-    const node pathSink = rectangleGraph.newNode();
-    NodeArray<RectangleColumnEntry*> rectangleEntries;
+    RectangleGraph rectangleGraph;
+    const RectangleNode pathSource = rectangleGraph.newNode();
+    const RectangleNode pathSink = rectangleGraph.newNode();
+    RectangleEntries rectangleEntries;
     initRectsGraph(rectangleGraph, pathSource, pathSink, minColumn, maxColumn, rectangleEntries,
                    columnEntries);
-    EdgeArray<bool> deadEdges(rectangleGraph, false);
-    std::vector<node> path;
+    std::vector<bool> deadEdges(static_cast<std::size_t>(rectangleGraph.numberOfEdges()), false);
+    std::vector<RectangleNode> path;
     if (!findCompactionPath(rectangleGraph, pathSource, pathSink, deadEdges, rectangleEntries,
                             path)) {
         return false;
@@ -440,13 +449,13 @@ void HorizontalEdgeLengthCompacter::addSentinels(const Graph& graph, int minColu
 }
 
 std::vector<HorizontalEdgeLengthCompacter::EdgeColumnEntry*>
-HorizontalEdgeLengthCompacter::collectCrossedEntries(
-    const std::vector<node>& path, const NodeArray<RectangleColumnEntry*>& rectangleEntries,
-    ColumnEntries& columnEntries) const {
+HorizontalEdgeLengthCompacter::collectCrossedEntries(const std::vector<RectangleNode>& path,
+                                                     const RectangleEntries& rectangleEntries,
+                                                     ColumnEntries& columnEntries) const {
     std::vector<EdgeColumnEntry*> crossedEntries;
     for (std::size_t i = 1; i < path.size(); ++i) {
-        const RectangleColumnEntry* u = rectangleEntries[path[i - 1]];
-        const RectangleColumnEntry* w = rectangleEntries[path[i]];
+        const RectangleColumnEntry* u = rectangleEntries[static_cast<std::size_t>(path[i - 1])];
+        const RectangleColumnEntry* w = rectangleEntries[static_cast<std::size_t>(path[i])];
         if (u->column != w->column) {
             continue;
         }
@@ -466,38 +475,50 @@ HorizontalEdgeLengthCompacter::collectCrossedEntries(
     return crossedEntries;
 }
 
-bool HorizontalEdgeLengthCompacter::findCompactionPath(
-    const Graph& rectangleGraph, node pathSource, node pathSink, EdgeArray<bool>& deadEdges,
-    const NodeArray<RectangleColumnEntry*>& rectangleEntries, std::vector<node>& path) {
+bool HorizontalEdgeLengthCompacter::findCompactionPath(const RectangleGraph& rectangleGraph,
+                                                       RectangleNode pathSource,
+                                                       RectangleNode pathSink,
+                                                       std::vector<bool>& deadEdges,
+                                                       const RectangleEntries& rectangleEntries,
+                                                       std::vector<RectangleNode>& path) {
     // Each node tries its out-edges in order of preference. While a node stays
     // on the path its depth and the nodes before it stay the same, so an edge
     // that it passed over, or that leads back onto the path, stays unusable
     // until the node is left, and the next choice resumes behind it.
-    // The orders are made when a node is first reached.
-    NodeArray<std::vector<edge>> preferences(rectangleGraph);
-    NodeArray<bool> reached(rectangleGraph, false);
-    NodeArray<std::size_t> nextPreference(rectangleGraph, 0);
-    NodeArray<bool> onPath(rectangleGraph, false);
+    // The orders are made when a node is first reached, each in one array in
+    // the slots of the node's out-edges.
+    const std::size_t nodeCount = static_cast<std::size_t>(rectangleGraph.numberOfNodes());
+    std::vector<int> firstSlot(nodeCount + 1, 0);
+    for (std::size_t v = 0; v < nodeCount; ++v) {
+        firstSlot[v + 1] = firstSlot[v] + rectangleGraph.outdeg(static_cast<RectangleNode>(v));
+    }
+    std::vector<RectangleEdge> preferences(static_cast<std::size_t>(firstSlot.back()));
+    std::vector<bool> reached(nodeCount, false);
+    std::vector<int> nextPreference(nodeCount, 0);
+    std::vector<bool> onPath(nodeCount, false);
     std::vector<double> depths;
     path.clear();
     path.push_back(pathSource);
-    depths.push_back(rectangleEntries[pathSource]->startY);
+    depths.push_back(rectangleEntries[static_cast<std::size_t>(pathSource)]->startY);
     while (!path.empty() && path.back() != pathSink) {
-        const node v = path.back();
+        const std::size_t v = static_cast<std::size_t>(path.back());
         onPath[v] = true;
         if (!reached[v]) {
             reached[v] = true;
-            preferences[v] = preferenceOrder(v, pathSink, rectangleEntries);
+            const std::vector<RectangleEdge> order =
+                preferenceOrder(rectangleGraph, path.back(), pathSink, rectangleEntries);
+            std::copy(order.begin(), order.end(), preferences.begin() + firstSlot[v]);
         }
         const double d = depths.back();
-        const edge next =
-            takeNextEdge(preferences[v], nextPreference[v], d, deadEdges, onPath, rectangleEntries);
-        if (next != nullptr) {
-            deadEdges[next] = true;
-            const node t = next->target();
+        const RectangleEdge next = takeNextEdge(rectangleGraph, preferences.data() + firstSlot[v],
+                                                firstSlot[v + 1] - firstSlot[v], nextPreference[v],
+                                                d, deadEdges, onPath, rectangleEntries);
+        if (next != noEdge) {
+            deadEdges[static_cast<std::size_t>(next)] = true;
+            const RectangleNode t = rectangleGraph.target(next);
             path.push_back(t);
-            nextPreference[t] = 0;
-            depths.push_back(std::max(d, rectangleEntries[t]->startY));
+            nextPreference[static_cast<std::size_t>(t)] = 0;
+            depths.push_back(std::max(d, rectangleEntries[static_cast<std::size_t>(t)]->startY));
         } else {
             onPath[v] = false;
             path.pop_back();

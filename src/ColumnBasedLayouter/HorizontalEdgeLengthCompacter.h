@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EdgeLengthCompacter.h"
+#include "RectangleGraph.h"
 
 #include <ogdf/basic/Graph.h>
 
@@ -55,10 +56,10 @@ public:
     // A free stretch of a column, or one of the two ends of a compaction path.
     class RectangleColumnEntry final : public ColumnEntry {
     public:
-        RectangleColumnEntry(ogdf::node rectangleNode, double startY, double endY)
+        RectangleColumnEntry(RectangleGraph::Node rectangleNode, double startY, double endY)
             : ColumnEntry(Kind::gap, startY, endY), rectangleNode(rectangleNode) {}
 
-        ogdf::node rectangleNode;
+        RectangleGraph::Node rectangleNode;
     };
 
     // Ascending by startY, ties by endY.
@@ -70,6 +71,9 @@ public:
     };
 
     using Column = std::vector<ColumnEntry*>;
+
+    // The gap of every rectangle-graph node, by node number.
+    using RectangleEntries = std::vector<RectangleColumnEntry*>;
 
     // The column map of one pass: column to its entries, in ascending column
     // order. A column that is looked up is created empty. The map owns every
@@ -135,10 +139,9 @@ public:
     static double minSpacing(ogdf::edge e1, ogdf::edge e2);
     // Inserts the gaps into the columns (which hold their sentinels) and
     // builds the graph of the steps a compaction path may take between them.
-    void initRectsGraph(ogdf::Graph& rectangleGraph, ogdf::node pathSource, ogdf::node pathSink,
-                        int minColumn, int maxColumn,
-                        ogdf::NodeArray<RectangleColumnEntry*>& rectangleEntries,
-                        ColumnEntries& columnEntries) const;
+    void initRectsGraph(RectangleGraph& rectangleGraph, RectangleGraph::Node pathSource,
+                        RectangleGraph::Node pathSink, int minColumn, int maxColumn,
+                        RectangleEntries& rectangleEntries, ColumnEntries& columnEntries) const;
 
     // One pass on a filled column map: true when it found a compaction path
     // and moved the right-hand side along it.
@@ -149,10 +152,11 @@ public:
     // Depth-first search from pathSource to pathSink that never enters a gap
     // lying wholly above the depth it has reached; true when path ends at
     // pathSink, false with an empty path otherwise.
-    static bool findCompactionPath(const ogdf::Graph& rectangleGraph, ogdf::node pathSource,
-                                   ogdf::node pathSink, ogdf::EdgeArray<bool>& deadEdges,
-                                   const ogdf::NodeArray<RectangleColumnEntry*>& rectangleEntries,
-                                   std::vector<ogdf::node>& path);
+    static bool findCompactionPath(const RectangleGraph& rectangleGraph,
+                                   RectangleGraph::Node pathSource, RectangleGraph::Node pathSink,
+                                   std::vector<bool>& deadEdges,
+                                   const RectangleEntries& rectangleEntries,
+                                   std::vector<RectangleGraph::Node>& path);
     // Moves everything right of the compaction path one column to the left.
     // Each crossed edge is seen whole: the kind of each of its crossings
     // (source segment, target segment, a vertical piece of zero length, told
@@ -188,8 +192,8 @@ private:
                       ColumnEntries& columnEntries) const;
     // The zero-height edge entries that the path steps down across, traced.
     std::vector<EdgeColumnEntry*>
-    collectCrossedEntries(const std::vector<ogdf::node>& path,
-                          const ogdf::NodeArray<RectangleColumnEntry*>& rectangleEntries,
+    collectCrossedEntries(const std::vector<RectangleGraph::Node>& path,
+                          const RectangleEntries& rectangleEntries,
                           ColumnEntries& columnEntries) const;
 
     ogdf::Graph sentinelGraph;

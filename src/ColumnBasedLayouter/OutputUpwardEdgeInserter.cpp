@@ -57,13 +57,24 @@ Module::ReturnType OutputUpwardEdgeInserter::doCall(UpwardPlanRep& R, const List
 }
 
 // Passes of feasible insertions alternate with single forced insertions
-// until every edge is in.
+// until every edge is in. An edge for which no path is found waits until the
+// representation has changed and is then tried again; it is left out when
+// nothing could be inserted after it.
 int OutputUpwardEdgeInserter::insertAll(UpwardPlanRep& R, List<edge>& toInsert,
                                         EdgeArray<int>& cost) {
+    List<edge> stuck;
     while (!toInsert.empty()) {
-        insertFeasible(R, toInsert, cost);
+        bool changed = insertFeasible(R, toInsert, cost);
         if (!toInsert.empty()) {
-            insertForced(R, toInsert, cost);
+            const edge e = toInsert.front();
+            if (insertForced(R, toInsert, cost)) {
+                changed = true;
+            } else {
+                stuck.pushBack(e);
+            }
+        }
+        if (changed) {
+            toInsert.conc(stuck);
         }
     }
     return 0;
@@ -71,9 +82,10 @@ int OutputUpwardEdgeInserter::insertAll(UpwardPlanRep& R, List<edge>& toInsert,
 
 // Runs passes over the edges, each inserting every edge whose path keeps the
 // graph with all other edges acyclic, until a pass inserts nothing; the
-// edges left stay in toInsert in their order.
-void OutputUpwardEdgeInserter::insertFeasible(UpwardPlanRep& R, List<edge>& toInsert,
+// edges left stay in toInsert in their order. True when an edge was inserted.
+bool OutputUpwardEdgeInserter::insertFeasible(UpwardPlanRep& R, List<edge>& toInsert,
                                               EdgeArray<int>& cost) {
+    const int count = toInsert.size();
     List<edge> deferred;
     int before = 0;
     int after = toInsert.size();
@@ -96,15 +108,16 @@ void OutputUpwardEdgeInserter::insertFeasible(UpwardPlanRep& R, List<edge>& toIn
         after = deferred.size();
         toInsert.conc(deferred);
     }
+    return toInsert.size() < count;
 }
 
 // Inserts the first edge along a constrained path without the whole-path
 // test. Should the locks leave no such path, the search is repeated without
 // the constraint, and then in any direction; a path of that last search is
 // only taken when the representation stays upward and acyclic with it, as
-// OGDF's insertion breaks down otherwise. An edge without such a path is left
-// out.
-void OutputUpwardEdgeInserter::insertForced(UpwardPlanRep& R, List<edge>& toInsert,
+// OGDF's insertion breaks down otherwise. False, with the edge not inserted,
+// when there is no path of any kind.
+bool OutputUpwardEdgeInserter::insertForced(UpwardPlanRep& R, List<edge>& toInsert,
                                             EdgeArray<int>& cost) {
     const edge e = toInsert.popFrontRet();
     SList<adjEntry> path;
@@ -112,7 +125,9 @@ void OutputUpwardEdgeInserter::insertForced(UpwardPlanRep& R, List<edge>& toInse
         (getPath(R, toInsert, cost, e, path, PathSearch::AnyDirection) &&
          keepsUpwardEmbedding(R, e, path))) {
         R.insertEdgePathEmbedded(e, path, cost);
+        return true;
     }
+    return false;
 }
 
 bool OutputUpwardEdgeInserter::minFIP(UpwardPlanRep& R, List<edge>& pendingEdges,

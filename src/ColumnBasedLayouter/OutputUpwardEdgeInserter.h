@@ -60,8 +60,8 @@ protected:
 
 private:
     int insertAll(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
-    void insertFeasible(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
-    void insertForced(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
+    bool insertFeasible(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
+    bool insertForced(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
     bool minFIP(UpwardPlanRep& R, List<edge>& pendingEdges, EdgeArray<int>& cost, edge eOrig,
                 SList<adjEntry>& path);
     bool constraintFIP(UpwardPlanRep& R, List<edge>& pendingEdges, EdgeArray<int>& cost, edge eOrig,

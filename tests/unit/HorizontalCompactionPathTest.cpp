@@ -8,6 +8,7 @@
 namespace {
 
 using Compacter = HorizontalEdgeLengthCompacter;
+using Node = RectangleGraph::Node;
 
 // A hand-made gap graph: pathSource in column 1 at a given depth, pathSink,
 // and gaps that pathSource links to in the order given.
@@ -18,16 +19,18 @@ public:
         pathSink = addGap(9, infinity, infinity);
     }
 
-    ogdf::node addGap(int column, double startY, double endY) {
-        const ogdf::node g = rectangleGraph.newNode();
-        rectangleEntries[g] = columnEntries.make<Compacter::RectangleColumnEntry>(g, startY, endY);
-        rectangleEntries[g]->column = column;
+    Node addGap(int column, double startY, double endY) {
+        const Node g = rectangleGraph.newNode();
+        rectangleEntries.push_back(
+            columnEntries.make<Compacter::RectangleColumnEntry>(g, startY, endY));
+        rectangleEntries.back()->column = column;
         return g;
     }
 
-    std::vector<ogdf::node> search() {
-        ogdf::EdgeArray<bool> deadEdges(rectangleGraph, false);
-        std::vector<ogdf::node> path{pathSink};
+    std::vector<Node> search() {
+        std::vector<bool> deadEdges(static_cast<std::size_t>(rectangleGraph.numberOfEdges()),
+                                    false);
+        std::vector<Node> path{pathSink};
         found = Compacter::findCompactionPath(rectangleGraph, pathSource, pathSink, deadEdges,
                                               rectangleEntries, path);
         return path;
@@ -35,10 +38,10 @@ public:
 
     static constexpr double infinity = std::numeric_limits<double>::infinity();
     Compacter::ColumnEntries columnEntries;
-    ogdf::Graph rectangleGraph;
-    ogdf::NodeArray<Compacter::RectangleColumnEntry*> rectangleEntries{rectangleGraph, nullptr};
-    ogdf::node pathSource;
-    ogdf::node pathSink;
+    RectangleGraph rectangleGraph;
+    Compacter::RectangleEntries rectangleEntries;
+    Node pathSource;
+    Node pathSink;
     bool found = false;
 };
 
@@ -73,7 +76,7 @@ TEST(HorizontalCompactionPath, CandidateOrder) {
     };
     for (const auto& c : cases) {
         GapGraph gaps(c.depth);
-        std::vector<ogdf::node> candidates;
+        std::vector<Node> candidates;
         for (const Candidate& candidate : c.candidates) {
             candidates.push_back(gaps.addGap(candidate.column, candidate.startY, candidate.endY));
             gaps.rectangleGraph.newEdge(gaps.pathSource, candidates.back());
@@ -83,10 +86,9 @@ TEST(HorizontalCompactionPath, CandidateOrder) {
                 gaps.rectangleGraph.newEdge(candidates[i], gaps.pathSink);
             }
         }
-        const std::vector<ogdf::node> path = gaps.search();
+        const std::vector<Node> path = gaps.search();
         EXPECT_TRUE(gaps.found) << c.name;
-        EXPECT_EQ(path,
-                  (std::vector<ogdf::node>{gaps.pathSource, candidates[c.chosen], gaps.pathSink}))
+        EXPECT_EQ(path, (std::vector<Node>{gaps.pathSource, candidates[c.chosen], gaps.pathSink}))
             << c.name;
     }
 }
@@ -95,43 +97,43 @@ TEST(HorizontalCompactionPath, LinksIntoThePathAreNeverTaken) {
     // a -> b -> a would close a cycle; b's only way on leads back onto the
     // path, so the search backtracks to a and goes down to c.
     GapGraph gaps(-50);
-    const ogdf::node a = gaps.addGap(0, 0, 100);
-    const ogdf::node b = gaps.addGap(1, 0, 100);
-    const ogdf::node c = gaps.addGap(0, 100, 200);
+    const Node a = gaps.addGap(0, 0, 100);
+    const Node b = gaps.addGap(1, 0, 100);
+    const Node c = gaps.addGap(0, 100, 200);
     gaps.rectangleGraph.newEdge(gaps.pathSource, a);
     gaps.rectangleGraph.newEdge(a, c);
     gaps.rectangleGraph.newEdge(a, b);
     gaps.rectangleGraph.newEdge(b, a);
     gaps.rectangleGraph.newEdge(c, gaps.pathSink);
-    EXPECT_EQ(gaps.search(), (std::vector<ogdf::node>{gaps.pathSource, a, c, gaps.pathSink}));
+    EXPECT_EQ(gaps.search(), (std::vector<Node>{gaps.pathSource, a, c, gaps.pathSink}));
 }
 
 TEST(HorizontalCompactionPath, DepthCarriesAlongThePath) {
     // Going down to b (startY 80) makes the gap d, which ends at 70, unusable
     // from b, although a could have entered it.
     GapGraph gaps(-50);
-    const ogdf::node a = gaps.addGap(0, 0, 100);
-    const ogdf::node b = gaps.addGap(0, 80, 100);
-    const ogdf::node d = gaps.addGap(1, 0, 70);
-    const ogdf::node e = gaps.addGap(-1, 0, 200);
+    const Node a = gaps.addGap(0, 0, 100);
+    const Node b = gaps.addGap(0, 80, 100);
+    const Node d = gaps.addGap(1, 0, 70);
+    const Node e = gaps.addGap(-1, 0, 200);
     gaps.rectangleGraph.newEdge(gaps.pathSource, a);
     gaps.rectangleGraph.newEdge(a, b);
     gaps.rectangleGraph.newEdge(b, d);
     gaps.rectangleGraph.newEdge(b, e);
     gaps.rectangleGraph.newEdge(d, gaps.pathSink);
     gaps.rectangleGraph.newEdge(e, gaps.pathSink);
-    EXPECT_EQ(gaps.search(), (std::vector<ogdf::node>{gaps.pathSource, a, b, e, gaps.pathSink}));
+    EXPECT_EQ(gaps.search(), (std::vector<Node>{gaps.pathSource, a, b, e, gaps.pathSink}));
 }
 
 TEST(HorizontalCompactionPath, NoPathLeavesTheVectorEmpty) {
     GapGraph gaps(-50);
-    const ogdf::node a = gaps.addGap(0, 0, 100);
+    const Node a = gaps.addGap(0, 0, 100);
     gaps.rectangleGraph.newEdge(gaps.pathSource, a);
-    EXPECT_EQ(gaps.search(), std::vector<ogdf::node>{});
+    EXPECT_EQ(gaps.search(), std::vector<Node>{});
     EXPECT_FALSE(gaps.found);
 
     GapGraph lonely(-50);
-    EXPECT_EQ(lonely.search(), std::vector<ogdf::node>{}) << "pathSource without edges";
+    EXPECT_EQ(lonely.search(), std::vector<Node>{}) << "pathSource without edges";
     EXPECT_FALSE(lonely.found);
 }
 

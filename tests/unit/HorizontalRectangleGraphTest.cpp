@@ -74,8 +74,9 @@ public:
     // "sink" or column:[startY,endY].
     std::vector<std::string> links() const {
         std::vector<std::string> result;
-        for (ogdf::edge e : rectangleGraph.edges) {
-            result.push_back(name(e->source()) + "->" + name(e->target()));
+        for (RectangleGraph::Edge e = 0; e < rectangleGraph.numberOfEdges(); ++e) {
+            result.push_back(name(rectangleGraph.source(e)) + "->" +
+                             name(rectangleGraph.target(e)));
         }
         return result;
     }
@@ -86,14 +87,15 @@ public:
                         ->rectangleNode);
     }
 
-    std::string name(ogdf::node v) const {
+    std::string name(RectangleGraph::Node v) const {
         if (v == pathSource) {
             return "source";
         }
         if (v == pathSink) {
             return "sink";
         }
-        const Compacter::RectangleColumnEntry* gap = rectangleEntries[v];
+        const Compacter::RectangleColumnEntry* gap =
+            rectangleEntries.at(static_cast<std::size_t>(v));
         std::ostringstream out;
         out << gap->column << ":[" << gap->startY << "," << gap->endY << "]";
         return out.str();
@@ -102,10 +104,10 @@ public:
     Edges edges;
     Compacter compacter;
     Compacter::ColumnEntries columnEntries;
-    ogdf::Graph rectangleGraph;
-    ogdf::node pathSource = nullptr;
-    ogdf::node pathSink = nullptr;
-    ogdf::NodeArray<Compacter::RectangleColumnEntry*> rectangleEntries;
+    RectangleGraph rectangleGraph;
+    RectangleGraph::Node pathSource = -1;
+    RectangleGraph::Node pathSink = -1;
+    Compacter::RectangleEntries rectangleEntries;
 };
 
 TEST(HorizontalRectangleGraph, GapsAndDownwardLinks) {
@@ -153,7 +155,7 @@ TEST(HorizontalRectangleGraph, GapsAndDownwardLinks) {
         RectangleGraphRun run({c.pieces});
         EXPECT_EQ(run.column(0), c.column) << c.name;
         EXPECT_EQ(run.links(), c.links) << c.name << " (a single column has no path-end links)";
-        EXPECT_EQ(run.pathSource->outdeg(), 0) << c.name;
+        EXPECT_EQ(run.rectangleGraph.outdeg(run.pathSource), 0) << c.name;
     }
 }
 
@@ -330,14 +332,18 @@ TEST(HorizontalRectangleGraph, PathEndsLinkTheFirstAndLastGapWhereverTheyStand) 
 
 TEST(HorizontalRectangleGraph, PathEndsStandRightOfEveryColumnBeyondEveryY) {
     RectangleGraphRun run({{}, {}});
-    const Compacter::RectangleColumnEntry* source = run.rectangleEntries[run.pathSource];
-    const Compacter::RectangleColumnEntry* sink = run.rectangleEntries[run.pathSink];
+    const Compacter::RectangleColumnEntry* source =
+        run.rectangleEntries.at(static_cast<std::size_t>(run.pathSource));
+    const Compacter::RectangleColumnEntry* sink =
+        run.rectangleEntries.at(static_cast<std::size_t>(run.pathSink));
     EXPECT_EQ(source->column, 2);
     EXPECT_EQ(sink->column, 2);
     EXPECT_LT(source->endY, -1e300);
     EXPECT_GT(sink->startY, 1e300);
-    for (ogdf::node v : run.rectangleGraph.nodes) {
-        EXPECT_NE(run.rectangleEntries[v], nullptr);
+    ASSERT_EQ(run.rectangleEntries.size(),
+              static_cast<std::size_t>(run.rectangleGraph.numberOfNodes()));
+    for (const Compacter::RectangleColumnEntry* entry : run.rectangleEntries) {
+        EXPECT_NE(entry, nullptr);
     }
     EXPECT_EQ(run.columnEntries[1][1]->indexInColumn, 1);
     EXPECT_EQ(run.columnEntries[1][1]->column, 1);
