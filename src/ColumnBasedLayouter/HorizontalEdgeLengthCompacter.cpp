@@ -262,12 +262,11 @@ std::vector<RectangleEdge> preferenceOrder(const RectangleGraph& rectangleGraph,
 // The first usable edge of a node's preference order from position next on,
 // or none; moves next behind it. Edges into gaps wholly above the depth are
 // passed over, edges back onto the path die.
-RectangleEdge takeNextEdge(const RectangleGraph& rectangleGraph,
-                           const std::vector<RectangleEdge>& preferences, std::size_t& next,
-                           double depth, std::vector<bool>& deadEdges,
+RectangleEdge takeNextEdge(const RectangleGraph& rectangleGraph, const RectangleEdge* preferences,
+                           int count, int& next, double depth, std::vector<bool>& deadEdges,
                            const std::vector<bool>& onPath,
                            const RectangleEntries& rectangleEntries) {
-    while (next < preferences.size()) {
+    while (next < count) {
         const RectangleEdge f = preferences[next++];
         const std::size_t target = static_cast<std::size_t>(rectangleGraph.target(f));
         if (deadEdges[static_cast<std::size_t>(f)] || depth > rectangleEntries[target]->endY) {
@@ -486,11 +485,16 @@ bool HorizontalEdgeLengthCompacter::findCompactionPath(const RectangleGraph& rec
     // on the path its depth and the nodes before it stay the same, so an edge
     // that it passed over, or that leads back onto the path, stays unusable
     // until the node is left, and the next choice resumes behind it.
-    // The orders are made when a node is first reached.
+    // The orders are made when a node is first reached, each in one array in
+    // the slots of the node's out-edges.
     const std::size_t nodeCount = static_cast<std::size_t>(rectangleGraph.numberOfNodes());
-    std::vector<std::vector<RectangleEdge>> preferences(nodeCount);
+    std::vector<int> firstSlot(nodeCount + 1, 0);
+    for (std::size_t v = 0; v < nodeCount; ++v) {
+        firstSlot[v + 1] = firstSlot[v] + rectangleGraph.outdeg(static_cast<RectangleNode>(v));
+    }
+    std::vector<RectangleEdge> preferences(static_cast<std::size_t>(firstSlot.back()));
     std::vector<bool> reached(nodeCount, false);
-    std::vector<std::size_t> nextPreference(nodeCount, 0);
+    std::vector<int> nextPreference(nodeCount, 0);
     std::vector<bool> onPath(nodeCount, false);
     std::vector<double> depths;
     path.clear();
@@ -501,11 +505,13 @@ bool HorizontalEdgeLengthCompacter::findCompactionPath(const RectangleGraph& rec
         onPath[v] = true;
         if (!reached[v]) {
             reached[v] = true;
-            preferences[v] =
+            const std::vector<RectangleEdge> order =
                 preferenceOrder(rectangleGraph, path.back(), pathSink, rectangleEntries);
+            std::copy(order.begin(), order.end(), preferences.begin() + firstSlot[v]);
         }
         const double d = depths.back();
-        const RectangleEdge next = takeNextEdge(rectangleGraph, preferences[v], nextPreference[v],
+        const RectangleEdge next = takeNextEdge(rectangleGraph, preferences.data() + firstSlot[v],
+                                                firstSlot[v + 1] - firstSlot[v], nextPreference[v],
                                                 d, deadEdges, onPath, rectangleEntries);
         if (next != noEdge) {
             deadEdges[static_cast<std::size_t>(next)] = true;

@@ -7,6 +7,7 @@
 #include "StopWatch.h"
 #include "Trace.h"
 #include "UPRSupplier.h"
+#include "UnrepresentedEdges.h"
 
 #include <ogdf/layered/GreedyCycleRemoval.h>
 #include <ogdf/upward/UpwardPlanRep.h>
@@ -59,6 +60,7 @@ void TrelvannoGridweaver::layout(Graph& G, GraphAttributes& GA) {
     UPRSupplier supplier(runs, normalCost, sourceSinkCost);
     supplier.supply(G, representation);
     giveSuperNodesEndpointDefaults(G, GA);
+    UnrepresentedEdges unrepresentedEdges(G, representation);
 
     stageBoundary(stopWatch, "Elapsed time for topology:\t\t");
     traceStageBanner("       Computing the Shape      ");
@@ -68,6 +70,7 @@ void TrelvannoGridweaver::layout(Graph& G, GraphAttributes& GA) {
     edgeColumns.init(G, 0);
     PseudoUPRFourBendLayouter shapeLayouter;
     shapeLayouter.computeShape(representation, nodeColumns, edgeColumns);
+    unrepresentedEdges.placeInColumnsOfTheirOwn(nodeColumns, edgeColumns);
 
     stageBoundary(stopWatch, "Elapsed time for shape:\t\t\t");
     traceStageBanner("           Compaction           ");
