@@ -116,9 +116,14 @@ void insertEdge(std::vector<edge>& edges, edge e) {
 }
 
 // Records e as the only topmost segment of every column between the two
-// columns, at y, whatever the columns held.
+// columns, at y. A column keeps a segment recorded higher up (an in-edge of
+// an earlier member of the same group): forgetting it would let later groups
+// sink onto it.
 void recordOutermostSegment(ColumnStates& columns, edge e, int from, int to, double y) {
     forEveryColumn(columns, std::min(from, to), std::max(from, to), [&](ColumnState& column) {
+        if (column.edges && column.edgesY < y) {
+            return;
+        }
         column.edges.emplace(std::vector<edge>{e});
         column.edgesY = y;
     });

@@ -103,7 +103,8 @@ def test_fixture_centres(fixture):
     assert node_centres(output) == FIXTURE_CENTRES[fixture]
 
 
-@pytest.mark.parametrize("fixture", [*FIXTURE_CENTRES, "long_label.gml"])
+@pytest.mark.parametrize(
+    "fixture", [*FIXTURE_CENTRES, "long_label.gml", "group_keeps_higher_segment.gml"])
 def test_fixture_drawings_are_sound(fixture):
     assert_sound((FIXTURES / fixture).read_text(), ["1", "1", "1", *BUILT_IN_SPACINGS])
 

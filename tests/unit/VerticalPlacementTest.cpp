@@ -281,6 +281,38 @@ TEST_F(VerticalPlacement, InPassUpdates) {
     }
 }
 
+// Group {A, B}: A in column 0 gets its in-edge from the right (column 2)
+// recorded at y -50; B in column 2 then sends its outermost out-edge left
+// (column 1) at y 0. The columns keep the higher in-edge segment, so a node
+// placed in column 1 afterwards stays above it.
+TEST_F(VerticalPlacement, OutermostOutEdgeKeepsAHigherSegmentOfTheGroup) {
+    // A, B, source of A's in-edge, target of B's out-edge, X.
+    TestGraph t(5, {{2, 0}, {1, 3}}, false);
+    Placement p(t);
+    const node a = t.nodes[0];
+    const node b = t.nodes[1];
+    const node x = t.nodes[4];
+    const edge inEdge = t.edges[0];
+    const edge outEdge = t.edges[1];
+    p.nodeColumns[b] = 2;
+    p.nodeColumns[x] = 1;
+    p.edgeColumns[inEdge] = 2;
+    p.edgeColumns[outEdge] = 1;
+    p.nodeCoordinates[a].height = p.nodeCoordinates[b].height = 10.0;
+    p.nodeCoordinates[x].height = 40.0;
+
+    p.place({a, b});
+    EXPECT_EQ(p.nodeCoordinates[a].bottomY, -20.0);
+    EXPECT_EQ(p.edgeCoordinates[inEdge].targetSegmentY, -50.0);
+    EXPECT_EQ(p.edgeCoordinates[outEdge].sourceSegmentY, 0.0);
+    for (int column : {0, 1, 2}) {
+        EXPECT_EQ(p.edgesIn(column), std::vector<edge>{inEdge}) << column;
+        EXPECT_EQ(p.columns[column].edgesY, -50.0) << column;
+    }
+    p.place({x});
+    EXPECT_EQ(p.nodeCoordinates[x].bottomY, -70.0);
+}
+
 TEST_F(VerticalPlacement, ParallelEdgesFromOneSourceShareASegment) {
     TestGraph t(2, {{1, 0}, {1, 0}}, false);
     Placement p(t);
