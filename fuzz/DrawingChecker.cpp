@@ -18,7 +18,7 @@ const double portGap = 0.001;
 
 // Output reals carry ten significant digits; the drawings checked stay below
 // a million units, so their rounding stays below this.
-const double rounding = rounding;
+const double rounding = 2e-4;
 // Overlaps smaller than this are rounding, not overlaps.
 const double margin = 5e-4;
 

@@ -25,18 +25,14 @@ using RectangleEdge = RectangleGraph::Edge;
 // What takeNextEdge gives when a node has no usable edge left.
 constexpr RectangleEdge noEdge = -1;
 
-// The entry of the given kind, or null for an entry of another kind.
 const NodeColumnEntry* asNodeBox(const ColumnEntry* entry) {
-    return entry->kind == ColumnEntry::Kind::box ? static_cast<const NodeColumnEntry*>(entry)
-                                                 : nullptr;
+    return HorizontalEdgeLengthCompacter::entryAs<const NodeColumnEntry>(entry);
 }
 const EdgeColumnEntry* asEdgeEntry(const ColumnEntry* entry) {
-    return entry->kind == ColumnEntry::Kind::edgePiece ? static_cast<const EdgeColumnEntry*>(entry)
-                                                       : nullptr;
+    return HorizontalEdgeLengthCompacter::entryAs<const EdgeColumnEntry>(entry);
 }
 RectangleColumnEntry* asGap(ColumnEntry* entry) {
-    return entry->kind == ColumnEntry::Kind::gap ? static_cast<RectangleColumnEntry*>(entry)
-                                                 : nullptr;
+    return HorizontalEdgeLengthCompacter::entryAs<RectangleColumnEntry>(entry);
 }
 
 bool isZeroHeightEdgeEntry(const ColumnEntry* entry) {
@@ -462,9 +458,7 @@ HorizontalEdgeLengthCompacter::collectCrossedEntries(const std::vector<Rectangle
         Column& entries = columnEntries[u->column];
         const std::size_t below = static_cast<std::size_t>(u->indexInColumn) + 1;
         ColumnEntry* next = below < entries.size() ? entries[below] : nullptr;
-        EdgeColumnEntry* crossed = next != nullptr && next->kind == ColumnEntry::Kind::edgePiece
-                                       ? static_cast<EdgeColumnEntry*>(next)
-                                       : nullptr;
+        EdgeColumnEntry* crossed = next != nullptr ? entryAs<EdgeColumnEntry>(next) : nullptr;
         if (crossed == nullptr || crossed->edge == sentinelEdge) {
             continue;
         }

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,24 +23,26 @@ public:
     class ColumnEntry {
     public:
         // What an entry stands for; each kind is one of the final classes below.
-        enum class Kind { box, edgePiece, gap };
+        enum class Kind : unsigned char { box, edgePiece, gap };
 
         ColumnEntry(Kind kind, double startY, double endY)
-            : kind(kind), startY(startY), endY(endY) {}
-        virtual ~ColumnEntry() {}
+            : startY(startY), endY(endY), kind(kind) {}
 
-        const Kind kind;
         double startY;
         double endY;
         int column = 0;
         int indexInColumn = 0;
+        // Last, so that a final class may put its own member into the padding.
+        const Kind kind;
     };
 
     // The box of an input node in the node's column.
     class NodeColumnEntry final : public ColumnEntry {
     public:
         NodeColumnEntry(ogdf::node node, double startY, double endY)
-            : ColumnEntry(Kind::box, startY, endY), node(node) {}
+            : ColumnEntry(ownKind, startY, endY), node(node) {}
+
+        static constexpr Kind ownKind = Kind::box;
 
         ogdf::node node;
     };
@@ -48,7 +51,9 @@ public:
     class EdgeColumnEntry final : public ColumnEntry {
     public:
         EdgeColumnEntry(ogdf::edge edge, double startY, double endY)
-            : ColumnEntry(Kind::edgePiece, startY, endY), edge(edge) {}
+            : ColumnEntry(ownKind, startY, endY), edge(edge) {}
+
+        static constexpr Kind ownKind = Kind::edgePiece;
 
         ogdf::edge edge;
     };
@@ -57,10 +62,19 @@ public:
     class RectangleColumnEntry final : public ColumnEntry {
     public:
         RectangleColumnEntry(RectangleGraph::Node rectangleNode, double startY, double endY)
-            : ColumnEntry(Kind::gap, startY, endY), rectangleNode(rectangleNode) {}
+            : ColumnEntry(ownKind, startY, endY), rectangleNode(rectangleNode) {}
+
+        static constexpr Kind ownKind = Kind::gap;
 
         RectangleGraph::Node rectangleNode;
     };
+
+    // The entry as the final class Entry (const or not), or null when it is of
+    // another kind.
+    template <typename Entry, typename Base> static Entry* entryAs(Base* entry) {
+        return entry->kind == std::remove_cv_t<Entry>::ownKind ? static_cast<Entry*>(entry)
+                                                               : nullptr;
+    }
 
     // Ascending by startY, ties by endY.
     class ColumnEntryComparator {

@@ -16,9 +16,9 @@ inline std::string describeColumn(const HorizontalEdgeLengthCompacter::Column& e
     for (const Compacter::ColumnEntry* entry : entries) {
         out << separator;
         separator = " ";
-        if (auto box = dynamic_cast<const Compacter::NodeColumnEntry*>(entry)) {
+        if (auto box = Compacter::entryAs<const Compacter::NodeColumnEntry>(entry)) {
             out << "B" << box->node->index();
-        } else if (auto piece = dynamic_cast<const Compacter::EdgeColumnEntry*>(entry)) {
+        } else if (auto piece = Compacter::entryAs<const Compacter::EdgeColumnEntry>(entry)) {
             if (piece->edge == sentinelEdge) {
                 out << "S[" << entry->startY << "]";
                 continue;

@@ -237,12 +237,12 @@ std::vector<std::string> plainSidewaysLinks(RectangleGraphRun& run, int c) {
     std::vector<std::string> links;
     std::size_t scanStart = 0;
     for (std::size_t i = 0; i < left.size(); ++i) {
-        const Gap* a = dynamic_cast<const Gap*>(left[i]);
+        const Gap* a = Compacter::entryAs<const Gap>(left[i]);
         if (a == nullptr) {
             continue;
         }
         auto edgeOf = [](const Compacter::ColumnEntry* entry) {
-            auto piece = dynamic_cast<const Compacter::EdgeColumnEntry*>(entry);
+            auto piece = Compacter::entryAs<const Compacter::EdgeColumnEntry>(entry);
             return piece == nullptr ? nullptr : piece->edge;
         };
         const ogdf::edge above = edgeOf(left[i - 1]);
@@ -251,7 +251,7 @@ std::vector<std::string> plainSidewaysLinks(RectangleGraphRun& run, int c) {
                                    ? largeEdgeEdgeSpacing
                                    : Compacter::minSpacing(above, below);
         for (std::size_t k = scanStart; k < right.size(); ++k) {
-            const Gap* b = dynamic_cast<const Gap*>(right[k]);
+            const Gap* b = Compacter::entryAs<const Gap>(right[k]);
             if (b == nullptr) {
                 continue;
             }
