@@ -3,6 +3,7 @@
 #include "Assertion.h"
 #include "GmlRealFormat.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -112,11 +113,14 @@ void GmlOutput::longString(std::string_view key, std::string_view value) {
     text.append("\"\n");
 }
 
+// A node read with a negative width or height has the box of its absolute
+// size: otherwise even its centre would lie outside, and every further
+// reading and writing would add the centre to its edges once more.
 bool isOutsideBox(const DPoint& p, const GraphAttributes& GA, node v) {
     const double x = GA.x(v);
     const double y = GA.y(v);
-    const double w = GA.width(v);
-    const double h = GA.height(v);
+    const double w = std::fabs(GA.width(v));
+    const double h = std::fabs(GA.height(v));
     return p.m_x < x + (-0.5 * w) || p.m_x > x + 0.5 * w || p.m_y < y + (-0.5 * h) ||
            p.m_y > y + 0.5 * h;
 }

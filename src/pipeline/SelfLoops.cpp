@@ -40,19 +40,11 @@ SelfLoops::SelfLoops(Graph& G) : hidden(G) {
     }
 }
 
-void SelfLoops::restore(GraphAttributes& GA, const List<edge>& reversedEdges) {
+void SelfLoops::restore(GraphAttributes& GA) {
     hidden.restore();
     const double step = std::max(1, edgeBoxSpacing);
     NodeArray<int> nested(GA.constGraph(), 0);
-    EdgeArray<bool> reversed(GA.constGraph(), false);
-    for (edge e : reversedEdges) {
-        reversed[e] = true;
-    }
     for (edge e : loops) {
-        const node v = e->source();
-        GA.bends(e) = loopRoute(GA, v, step * ++nested[v]);
-        if (reversed[e]) {
-            GA.bends(e).reverse();
-        }
+        GA.bends(e) = loopRoute(GA, e->source(), step * ++nested[e->source()]);
     }
 }

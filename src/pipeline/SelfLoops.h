@@ -2,7 +2,6 @@
 
 #include <ogdf/basic/Graph.h>
 #include <ogdf/basic/GraphAttributes.h>
-#include <ogdf/basic/List.h>
 
 #include <vector>
 
@@ -16,10 +15,8 @@ public:
 
     // Restores the hidden loops and routes each beside its node: down out of
     // the bottom border, right, up past the node, left and down into the top
-    // border, all orthogonal; several loops of one node nest. A loop listed
-    // in reversedEdges gets the route backwards, as its bend list is turned
-    // round together with the edge afterwards.
-    void restore(ogdf::GraphAttributes& GA, const ogdf::List<ogdf::edge>& reversedEdges);
+    // border, all orthogonal; several loops of one node nest.
+    void restore(ogdf::GraphAttributes& GA);
 
 private:
     ogdf::Graph::HiddenEdgeSet hidden;

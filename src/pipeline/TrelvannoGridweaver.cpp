@@ -46,6 +46,9 @@ void TrelvannoGridweaver::layout(Graph& G, GraphAttributes& GA) {
     StopWatch stopWatch;
     stopWatch.start();
     traceStageBanner("  Computing a Feedback Arc Set  ");
+    // Loops are kept away from cycle removal too: with loops in the graph it
+    // would reverse edges that lie on no cycle.
+    SelfLoops selfLoops(G);
     List<edge> reversedEdges;
     GreedyCycleRemoval cycleRemoval;
     cycleRemoval.call(G, reversedEdges);
@@ -55,7 +58,6 @@ void TrelvannoGridweaver::layout(Graph& G, GraphAttributes& GA) {
 
     stageBoundary(stopWatch, "Elapsed time for preprocessing:\t\t");
     traceStageBanner("  Upward Planar Representation  ");
-    SelfLoops selfLoops(G);
     UpwardPlanRep representation;
     UPRSupplier supplier(runs, normalCost, sourceSinkCost);
     supplier.supply(G, representation);
@@ -77,7 +79,7 @@ void TrelvannoGridweaver::layout(Graph& G, GraphAttributes& GA) {
     EdgeLengthCompacter compacter;
     compacter.compact(nodeColumns, edgeColumns, GA);
 
-    selfLoops.restore(GA, reversedEdges);
+    selfLoops.restore(GA);
 
     stageBoundary(stopWatch, "Elapsed time for metrics:\t\t");
     traceStageBanner("            Reversion           ");

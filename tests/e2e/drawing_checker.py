@@ -9,8 +9,9 @@ check_drawing() returns a list of problems (empty for a sound drawing):
   consecutive points share an x or a y;
 - on an input without cycles (self-loops aside) every such edge runs
   downward in y, on one with cycles each runs in one direction;
-- a self-loop leaves its node's box through the bottom border and comes
-  back through the top border, orthogonally outside the box;
+- a self-loop runs orthogonally outside its node's box and, where the
+  spacings are positive, leaves it through the bottom border and comes back
+  through the top border;
 - where all spacings and heights are positive and every node width fits
   boxWidth: no two boxes overlap and no edge segment passes through the
   inside of a box other than its own end boxes.
@@ -59,8 +60,9 @@ class Box:
 
 
 def tolerance(*values):
-    """Room for the ten significant digits of the written reals."""
-    return 1e-8 * max([1.0] + [abs(v) for v in values])
+    """Room for the rounding of reals written with ten significant digits;
+    x and y values each get their own, as their sizes may differ widely."""
+    return 1e-9 * max([1.0] + [abs(v) for v in values])
 
 
 def close(a, b):
@@ -217,33 +219,34 @@ def check_edge_route(index, points, source, target, cyclic, ordered, problems):
         problems.append(f"{what} changes its vertical direction: y {ys}")
 
 
-def check_self_loop(index, points, box, problems):
-    """The loop leaves its box downward through the bottom border and comes
-    back downward through the top border; outside the box every step is
-    orthogonal."""
+def check_self_loop(index, points, box, ordered, problems):
+    """Outside its box the loop runs orthogonally; where the spacings are
+    positive it leaves the box downward through the bottom border and comes
+    back downward through the top border."""
     what = f"self-loop {index}"
 
     def inside(p):
-        eps = tolerance(box.x, box.y, *p)
-        return box.left - eps <= p[0] <= box.right + eps and box.top - eps <= p[1] <= box.bottom + eps
+        ex, ey = tolerance(box.x, p[0]), tolerance(box.y, p[1])
+        return box.left - ex <= p[0] <= box.right + ex and box.top - ey <= p[1] <= box.bottom + ey
 
     steps = list(zip(points, points[1:]))
+    for p, q in steps:
+        if not (inside(p) and inside(q)) and not (close(p[0], q[0]) or close(p[1], q[1])):
+            problems.append(f"{what}: step {p} -> {q} is not orthogonal")
+            break
+    if not ordered:
+        return
     leaving = [(p, q) for p, q in steps if inside(p) and not inside(q)]
     entering = [(p, q) for p, q in steps if not inside(p) and inside(q)]
     if not leaving or not entering:
         problems.append(f"{what} never leaves its box: {points}")
         return
     p, q = leaving[0]
-    if not (close(p[0], q[0]) and q[1] > box.bottom):
+    if not (close(p[1], box.bottom) or (close(p[0], q[0]) and q[1] > box.bottom)):
         problems.append(f"{what} does not leave through the bottom border: {p} -> {q}")
     p, q = entering[-1]
-    if not (close(p[0], q[0]) and p[1] < box.top):
+    if not (close(q[1], box.top) or (close(p[0], q[0]) and p[1] < box.top)):
         problems.append(f"{what} does not enter through the top border: {p} -> {q}")
-    outside = [pq for pq in steps if not (inside(pq[0]) and inside(pq[1]))]
-    for p, q in outside:
-        if not (close(p[0], q[0]) or close(p[1], q[1])):
-            problems.append(f"{what}: step {p} -> {q} is not orthogonal")
-            return
 
 
 def interiors_overlap(a, b):
@@ -255,11 +258,11 @@ def interiors_overlap(a, b):
 
 def crosses_interior(p, q, box):
     """Whether the segment p-q meets the open inside of the box."""
-    eps = tolerance(box.x, box.y, p[0], p[1])
+    ex, ey = tolerance(box.x, p[0], q[0]), tolerance(box.y, p[1], q[1])
     lo, hi = 0.0, 1.0
     for start, delta, low, high in (
-        (p[0], q[0] - p[0], box.left + eps, box.right - eps),
-        (p[1], q[1] - p[1], box.top + eps, box.bottom - eps),
+        (p[0], q[0] - p[0], box.left + ex, box.right - ex),
+        (p[1], q[1] - p[1], box.top + ey, box.bottom - ey),
     ):
         if low >= high:
             return False
@@ -341,7 +344,7 @@ def check_drawing(input_text, output_text, arguments):
             problems.append(f"edge {index} has a point without real coordinates")
             continue
         if edge.source == edge.target:
-            check_self_loop(index, points, boxes[edge.source], problems)
+            check_self_loop(index, points, boxes[edge.source], spacings_positive, problems)
         else:
             check_edge_route(
                 index, points, boxes[edge.source], boxes[edge.target], cyclic,

@@ -82,10 +82,16 @@ EXTREME_SPACINGS = {
 }
 
 
+EXTREME_GRAPHS = {
+    "dag": random_dag(15, 25, 13),
+    "cyclic with self-loops": (6, [(0, 1), (1, 2), (2, 0), (1, 1), (3, 3), (3, 4), (4, 5)]),
+}
+
+
 @pytest.mark.parametrize("spacings", EXTREME_SPACINGS.values(), ids=EXTREME_SPACINGS.keys())
-def test_extreme_spacings_keep_the_drawing_whole(spacings):
-    text = to_gml(random_dag(15, 25, 13))
-    assert_sound(text, ["1", "1", "1", *spacings])
+@pytest.mark.parametrize("graph", EXTREME_GRAPHS.values(), ids=EXTREME_GRAPHS.keys())
+def test_extreme_spacings_keep_the_drawing_whole(graph, spacings):
+    assert_sound(to_gml(graph, box_width=100), ["1", "1", "1", *spacings])
 
 
 FIXTURE_CENTRES = {

@@ -249,6 +249,19 @@ TEST_F(GmlWriterTest, EndCentresOnlyForBendsOutsideTheBoxes) {
     }
 }
 
+TEST_F(GmlWriterTest, NegativeSizesGiveTheBoxOfTheirAbsoluteSize) {
+    // A node read with w -20.0 and h -10.0: its centre and its border are
+    // inside, so writing what was read does not add the centre again.
+    const node u = addNode(0.0, 0.0, -20.0, -10.0);
+    const node v = addNode(100.0, 100.0, 20.0, 10.0);
+    const edge e = G.newEdge(u, v);
+    GA.bends(e).pushBack(DPoint(0.0, 0.0));
+    GA.bends(e).pushBack(DPoint(10.0, 5.0));
+    ReadBack back(write());
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.GA.bends(back.G.firstEdge()).size(), 3) << "only the target centre is added";
+}
+
 TEST_F(GmlWriterTest, EdgesInTheGivenOrder) {
     const node u = addNode(0.0, 0.0, 1.0, 1.0);
     const node v = addNode(0.0, 0.0, 1.0, 1.0);

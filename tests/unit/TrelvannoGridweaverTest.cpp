@@ -67,3 +67,35 @@ TEST(TrelvannoGridweaver, ReversedEdgesComeBackWithTheirBendLists) {
 }
 
 } // namespace
+
+namespace {
+
+// Self-loops take no part in cycle removal: on an acyclic graph with loops no
+// other edge is reversed, so every other edge is drawn downward.
+TEST(TrelvannoGridweaver, LoopsOnAnAcyclicGraphReverseNoOtherEdge) {
+    for (unsigned seed : {108u, 113u, 161u, 177u, 250u, 1u, 2u, 3u}) {
+        ogdf::Graph G;
+        RandomGraphSpec graph;
+        graph.nodes = 10;
+        graph.edges = 14;
+        graph.selfLoops = 3;
+        graph.seed = seed;
+        buildRandomGraph(G, graph);
+        ogdf::GraphAttributes GA(G, gridweaverAttributeFlags());
+        for (ogdf::node v : G.nodes) {
+            GA.width(v) = 30.0;
+            GA.height(v) = 30.0;
+        }
+
+        TrelvannoGridweaver(1, 1, 1).layout(G, GA);
+
+        for (ogdf::edge e : G.edges) {
+            if (!e->isSelfLoop()) {
+                EXPECT_LT(GA.bends(e).front().m_y, GA.bends(e).back().m_y)
+                    << "seed " << seed << ": edge " << e << " is drawn upward";
+            }
+        }
+    }
+}
+
+} // namespace
