@@ -221,7 +221,12 @@ double VerticalEdgeLengthCompacter::computeMaxY(node, const ColumnState& column)
         r = std::min(r, column.edgesY - edgeBoxSpacing);
     }
     if (column.node != nullptr) {
-        r = std::min(r, column.nodeY - boxBoxSpacing);
+        // The node below in this column is the target of the own-column
+        // out-edge of the node to place, which runs straight down from
+        // edgeBoxSpacing below this node to edgeBoxSpacing above that one:
+        // with boxBoxSpacing under twice edgeBoxSpacing it would double back.
+        const double gap = std::max(static_cast<double>(boxBoxSpacing), 2.0 * edgeBoxSpacing);
+        r = std::min(r, column.nodeY - gap);
     }
     return r;
 }

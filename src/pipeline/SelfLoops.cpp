@@ -1,6 +1,7 @@
 #include "SelfLoops.h"
 
 #include "LayoutParameters.h"
+#include "Utilities.h"
 
 #include <algorithm>
 
@@ -8,15 +9,15 @@ using namespace ogdf;
 
 namespace {
 
-// The route of a loop at v whose horizontal runs lie offset outside the box,
-// from the centre through the bottom border round to the top border and back
-// to the centre.
-DPolyline loopRoute(const GraphAttributes& GA, node v, double offset) {
+// The route of a loop at v whose horizontal runs lie offsetY below and above
+// the box and whose vertical run lies offsetX right of it, from the centre
+// through the bottom border round to the top border and back to the centre.
+DPolyline loopRoute(const GraphAttributes& GA, node v, double offsetX, double offsetY) {
     const double x = GA.x(v);
     const double y = GA.y(v);
-    const double below = y + GA.height(v) / 2.0 + offset;
-    const double above = y - GA.height(v) / 2.0 - offset;
-    const double beside = x + GA.width(v) / 2.0 + offset;
+    const double below = y + GA.height(v) / 2.0 + offsetY;
+    const double above = y - GA.height(v) / 2.0 - offsetY;
+    const double beside = x + GA.width(v) / 2.0 + offsetX;
     DPolyline route;
     route.pushBack(DPoint(x, y));
     route.pushBack(DPoint(x, below));
@@ -40,11 +41,24 @@ SelfLoops::SelfLoops(Graph& G) : hidden(G) {
     }
 }
 
+// The loops of one node nest within edgeBoxSpacing of its box, which the
+// vertical placement keeps free above and below it, and within half the gap
+// to the box of the next column.
 void SelfLoops::restore(GraphAttributes& GA) {
     hidden.restore();
-    const double step = std::max(1, edgeBoxSpacing);
-    NodeArray<int> nested(GA.constGraph(), 0);
+    const Graph& G = GA.constGraph();
+    NodeArray<int> loopsAt(G, 0);
     for (edge e : loops) {
-        GA.bends(e) = loopRoute(GA, e->source(), step * ++nested[e->source()]);
+        ++loopsAt[e->source()];
+    }
+    const double roomY = std::max(1, edgeBoxSpacing);
+    NodeArray<int> nested(G, 0);
+    for (edge e : loops) {
+        const node v = e->source();
+        const double share = static_cast<double>(++nested[v]) / loopsAt[v];
+        const double gapX = static_cast<double>(columnPitch()) - boxWidth / 2.0 - GA.width(v) / 2.0;
+        const double offsetY = roomY * share;
+        const double offsetX = gapX > 0.0 ? std::min(offsetY, gapX / 2.0 * share) : offsetY;
+        GA.bends(e) = loopRoute(GA, v, offsetX, offsetY);
     }
 }

@@ -226,6 +226,24 @@ TEST(VerticalLimits, EdgeAndNodeLimits) {
     }
 }
 
+// Below a node in the same column the box gap is at least twice
+// edgeBoxSpacing, so that the straight edge between the two never doubles
+// back, whatever boxBoxSpacing says.
+TEST(VerticalLimits, NodeBelowKeepsTwiceTheEdgeBoxSpacing) {
+    TestGraph t(1, {}, false);
+    const ColumnState nodeBelow{std::nullopt, t.nodes[0], 0.0, -100.0};
+    const struct {
+        int boxBox, edgeBox;
+        double nodeLimit;
+    } cases[] = {{40, 20, -140.0}, {30, 20, -140.0}, {100, 20, -200.0}, {0, -5, -100.0}};
+    VerticalEdgeLengthCompacter compacter;
+    for (const auto& c : cases) {
+        SpacingScope spacings(c.boxBox, c.edgeBox, 5, 20);
+        EXPECT_EQ(compacter.computeMaxY(t.nodes[0], nodeBelow), c.nodeLimit)
+            << c.boxBox << " " << c.edgeBox;
+    }
+}
+
 // Node v in column 0 of height 10 with a left in-edge e from column -2 and a
 // right in-edge f from column 2; their sources are not placed. What columns
 // -1 held before decides where e goes and what the columns record.
