@@ -17,10 +17,10 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-fuzz"
 targets=(gml pipeline)
-# A target joins the smoke run once it survives a minute of fuzzing: see the
-# open findings in fuzz/open/README.md. Until then its seed and regression
-# corpora still run.
-smoke_targets=()
+# A target joins the smoke run once it survives a minute of fuzzing; the
+# pipeline target does not yet (fuzz/open/README.md). Every target's seed and
+# regression corpora run all the same.
+smoke_targets=(gml)
 smoke_seconds=${FUZZ_SMOKE_SECONDS:-60}
 
 log() { printf 'fuzz: %s\n' "$*" >&2; }
