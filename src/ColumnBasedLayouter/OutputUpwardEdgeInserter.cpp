@@ -29,6 +29,30 @@ bool isOutgoing(adjEntry adj) {
     return adj->theEdge()->source() == adj->theNode();
 }
 
+// Whether OGDF can insert an edge from s to t along the path: it leaves s
+// into the face right of its first entry, each further entry but the last
+// crosses from the face the path stands in into a face it has not been in,
+// and the last entry, at t, lies on the face reached. A search with negative
+// crossing costs may find a path that comes back into a face it has left;
+// the faces split by the first visit then no longer match the entries.
+bool isInsertionPath(const CombinatorialEmbedding& Gamma, node s, node t,
+                     const SList<adjEntry>& path) {
+    if (path.size() < 2 || path.front()->theNode() != s || path.back()->theNode() != t) {
+        return false;
+    }
+    FaceArray<bool> visited(Gamma, false);
+    face current = Gamma.rightFace(path.front());
+    visited[current] = true;
+    for (auto it = path.begin().succ(); it.succ().valid(); ++it) {
+        if (Gamma.leftFace(*it) != current || visited[Gamma.rightFace(*it)]) {
+            return false;
+        }
+        current = Gamma.rightFace(*it);
+        visited[current] = true;
+    }
+    return Gamma.rightFace(path.back()) == current;
+}
+
 } // namespace
 
 Module::ReturnType OutputUpwardEdgeInserter::doCall(UpwardPlanRep& R, const List<edge>& origEdges,
@@ -144,6 +168,17 @@ bool OutputUpwardEdgeInserter::constraintFIP(UpwardPlanRep& R, List<edge>& pendi
 bool OutputUpwardEdgeInserter::getPath(UpwardPlanRep& R, List<edge>& pendingEdges,
                                        EdgeArray<int>& cost, edge eOrig, SList<adjEntry>& path,
                                        PathSearch mode) {
+    if (searchPath(R, pendingEdges, cost, eOrig, path, mode) &&
+        isInsertionPath(R.getEmbedding(), R.copy(eOrig->source()), R.copy(eOrig->target()), path)) {
+        return true;
+    }
+    path.clear();
+    return false;
+}
+
+bool OutputUpwardEdgeInserter::searchPath(UpwardPlanRep& R, List<edge>& pendingEdges,
+                                          EdgeArray<int>& cost, edge eOrig, SList<adjEntry>& path,
+                                          PathSearch mode) {
     path.clear();
     const CombinatorialEmbedding& Gamma = R.getEmbedding();
     const node s = R.copy(eOrig->source());

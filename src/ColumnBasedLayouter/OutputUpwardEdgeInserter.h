@@ -50,7 +50,8 @@ public:
                               adjEntry last, adjEntry next, EdgeArray<adjEntry>& predecessor);
 
     // Fills path with a cheapest insertion path for eOrig; false (and path
-    // empty) when the locks leave no path.
+    // empty) when the locks leave no path or the path found is not one along
+    // which the edge can be inserted.
     bool getPath(UpwardPlanRep& R, List<edge>& pendingEdges, EdgeArray<int>& cost, edge eOrig,
                  SList<adjEntry>& path, PathSearch mode);
 
@@ -67,6 +68,8 @@ private:
     bool constraintFIP(UpwardPlanRep& R, List<edge>& pendingEdges, EdgeArray<int>& cost, edge eOrig,
                        SList<adjEntry>& path);
 
+    bool searchPath(UpwardPlanRep& R, List<edge>& pendingEdges, EdgeArray<int>& cost, edge eOrig,
+                    SList<adjEntry>& path, PathSearch mode);
     void directPath(const UpwardPlanRep& R, node t, face f, adjEntry a, SList<adjEntry>& path);
     bool keepsUpwardEmbedding(const UpwardPlanRep& R, edge eOrig, const SList<adjEntry>& path);
     adjEntry entryAtTarget(const UpwardPlanRep& R, node t, face g, adjEntry through);

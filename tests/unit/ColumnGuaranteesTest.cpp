@@ -14,7 +14,7 @@ namespace {
 
 struct GeneratedCase {
     const char* name;
-    RandomGraphSpec spec;
+    RandomGraphRecipe recipe;
 };
 
 class ColumnGuaranteesOnGeneratedGraphs : public testing::TestWithParam<GeneratedCase> {};
@@ -25,7 +25,7 @@ class ColumnGuaranteesOnGeneratedGraphs : public testing::TestWithParam<Generate
 TEST_P(ColumnGuaranteesOnGeneratedGraphs, HoldForTheWholeGraph) {
     ogdf::setSeed(1);
     ogdf::Graph G;
-    buildRandomGraph(G, GetParam().spec);
+    buildRandomGraph(G, GetParam().recipe);
     ogdf::UpwardPlanRep upr;
     UPRSupplier(1, 1, 1).supply(G, upr);
     for (ogdf::edge e : G.edges) {

@@ -17,10 +17,10 @@ using EndPair = std::pair<ogdf::node, ogdf::node>;
 // Draws a generated graph through the whole pipeline and checks that the
 // graph comes back as it was given: same nodes, and every edge between its
 // own two nodes in its own direction.
-void drawAndCompare(const RandomGraphSpec& spec, int runs) {
+void drawAndCompare(const RandomGraphRecipe& recipe, int runs) {
     ogdf::setSeed(1);
     ogdf::Graph G;
-    buildRandomGraph(G, spec);
+    buildRandomGraph(G, recipe);
     ogdf::GraphAttributes GA(G, gridweaverAttributeFlags());
     std::vector<std::pair<ogdf::edge, EndPair>> ends;
     for (ogdf::edge e : G.edges) {
@@ -40,14 +40,14 @@ void drawAndCompare(const RandomGraphSpec& spec, int runs) {
 
 struct PipelineCase {
     const char* name;
-    RandomGraphSpec spec;
+    RandomGraphRecipe recipe;
     int runs;
 };
 
 class GeneratedGraphsPipeline : public testing::TestWithParam<PipelineCase> {};
 
 TEST_P(GeneratedGraphsPipeline, DrawsAndGivesTheGraphBack) {
-    drawAndCompare(GetParam().spec, GetParam().runs);
+    drawAndCompare(GetParam().recipe, GetParam().runs);
 }
 
 // name, {nodes, edges, acyclic, parallel edges, self-loops, seed}, runs

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-struct RandomGraphSpec {
+struct RandomGraphRecipe {
     int nodes = 10;
     int edges = 15;        // edges between two different nodes
     bool acyclic = true;   // edges only from a lower to a higher node index
@@ -17,38 +17,38 @@ struct RandomGraphSpec {
     unsigned seed = 1;
 };
 
-// Fills the (empty) graph G as spec says. Edges are created in random order;
+// Fills the (empty) graph G as the recipe says. Edges are created in random order;
 // an acyclic graph may still have several sources and sinks.
-inline void buildRandomGraph(ogdf::Graph& G, const RandomGraphSpec& spec) {
-    std::mt19937 random(spec.seed);
+inline void buildRandomGraph(ogdf::Graph& G, const RandomGraphRecipe& recipe) {
+    std::mt19937 random(recipe.seed);
     std::vector<ogdf::node> nodes;
-    for (int i = 0; i < spec.nodes; ++i) {
+    for (int i = 0; i < recipe.nodes; ++i) {
         nodes.push_back(G.newNode());
     }
-    if (spec.nodes == 0) {
+    if (recipe.nodes == 0) {
         return;
     }
-    std::uniform_int_distribution<int> pick(0, spec.nodes - 1);
+    std::uniform_int_distribution<int> pick(0, recipe.nodes - 1);
     std::vector<ogdf::edge> created;
-    if (spec.nodes > 1) {
-        for (int i = 0; i < spec.edges; ++i) {
+    if (recipe.nodes > 1) {
+        for (int i = 0; i < recipe.edges; ++i) {
             int a = pick(random);
             int b = pick(random);
             while (b == a) {
                 b = pick(random);
             }
-            if (spec.acyclic && a > b) {
+            if (recipe.acyclic && a > b) {
                 std::swap(a, b);
             }
             created.push_back(G.newEdge(nodes[a], nodes[b]));
         }
     }
-    for (int i = 0; i < spec.parallelEdges && !created.empty(); ++i) {
+    for (int i = 0; i < recipe.parallelEdges && !created.empty(); ++i) {
         std::uniform_int_distribution<std::size_t> pickEdge(0, created.size() - 1);
         const ogdf::edge e = created[pickEdge(random)];
         G.newEdge(e->source(), e->target());
     }
-    for (int i = 0; i < spec.selfLoops; ++i) {
+    for (int i = 0; i < recipe.selfLoops; ++i) {
         const ogdf::node v = nodes[pick(random)];
         G.newEdge(v, v);
     }

@@ -75,7 +75,7 @@ namespace {
 TEST(TrelvannoGridweaver, LoopsOnAnAcyclicGraphReverseNoOtherEdge) {
     for (unsigned seed : {108u, 113u, 161u, 177u, 250u, 1u, 2u, 3u}) {
         ogdf::Graph G;
-        RandomGraphSpec graph;
+        RandomGraphRecipe graph;
         graph.nodes = 10;
         graph.edges = 14;
         graph.selfLoops = 3;

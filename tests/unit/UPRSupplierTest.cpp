@@ -3,6 +3,7 @@
 
 #include <ogdf/basic/basic.h>
 #include <ogdf/basic/simple_graph_alg.h>
+#include <ogdf/layered/GreedyCycleRemoval.h>
 #include <ogdf/upward/UpwardPlanRep.h>
 
 #include <gtest/gtest.h>
@@ -159,6 +160,26 @@ TEST(UPRSupplier, LargestCostsCannotWrapTheCrossingCounter) {
     const int scaled = boundCrossingCosts(INT_MAX, INT_MAX, m * m).normalCost;
     EXPECT_EQ(largest.numberOfCrossings(), crossingDummies(largest) * scaled);
     EXPECT_EQ(crossingDummies(largest), crossingDummies(unit));
+}
+
+// Negative crossing costs lure the inserter's path search into coming back
+// into a face it has left; such a path cannot be inserted, and the inserter
+// tries the next kind of search instead of corrupting the representation.
+TEST(UPRSupplier, NegativeCostsGiveOnlyInsertablePaths) {
+    ogdf::setSeed(1);
+    ogdf::Graph G;
+    buildGraph(G, 16,
+               {{6, 7},   {7, 3},  {8, 10}, {8, 3},  {10, 0}, {15, 1}, {11, 12}, {12, 8}, {13, 8},
+                {15, 4},  {0, 6},  {1, 13}, {2, 13}, {4, 9},  {15, 0}, {7, 8},   {8, 10}, {0, 12},
+                {10, 13}, {8, 15}, {4, 0},  {6, 1},  {13, 2}, {13, 4}, {9, 15}});
+    ogdf::List<ogdf::edge> reversed;
+    ogdf::GreedyCycleRemoval().call(G, reversed);
+    for (ogdf::edge e : reversed) {
+        G.reverseEdge(e);
+    }
+    ogdf::UpwardPlanRep upr;
+    UPRSupplier(3, 46, INT_MIN).supply(G, upr);
+    expectSupplied(G, upr);
 }
 
 } // namespace
