@@ -156,14 +156,27 @@ SidewaysRelation relate(const ColumnEntry& a, const ColumnEntry& b, double spaci
     return {SidewaysRelation::above, false, false};
 }
 
+// The gaps of a column, in their order.
+std::vector<const RectangleColumnEntry*> gapsOf(const Column& entries) {
+    std::vector<const RectangleColumnEntry*> gaps;
+    for (ColumnEntry* entry : entries) {
+        if (const RectangleColumnEntry* gap = asGap(entry)) {
+            gaps.push_back(gap);
+        }
+    }
+    return gaps;
+}
+
 // Links the gaps of two neighbouring columns. Every left gap is compared with
 // the right gaps from the last one linked (scanStart) until one lies below it.
 // Gaps have positive height and the left gaps come with non-decreasing
 // startY, so a right gap that lies above one left gap lies above every later
-// one: such gaps, and the entries that are no gaps, are passed for good
-// (skipStart) when they lead the scan. This gives the same links in time
-// linear in the two columns.
+// one: such gaps are passed for good (skipStart) when they lead the scan. The
+// scan runs over the right gaps alone, the other entries of the right column
+// taking no part in a link. This gives the same links in time linear in the
+// two columns.
 void linkSideways(RectangleGraph& rectangleGraph, const Column& left, const Column& right) {
+    const std::vector<const RectangleColumnEntry*> rightGaps = gapsOf(right);
     std::size_t scanStart = 0;
     std::size_t skipStart = 0;
     for (std::size_t i = 0; i < left.size(); ++i) {
@@ -174,11 +187,9 @@ void linkSideways(RectangleGraph& rectangleGraph, const Column& left, const Colu
         const double spacing = spacingBeside(i > 0 ? left[i - 1] : nullptr,
                                              i + 1 < left.size() ? left[i + 1] : nullptr);
         bool leading = true;
-        for (std::size_t k = std::max(scanStart, skipStart); k < right.size(); ++k) {
-            const RectangleColumnEntry* b = asGap(right[k]);
-            const SidewaysRelation relation =
-                b == nullptr ? SidewaysRelation{SidewaysRelation::above, false, false}
-                             : relate(*a, *b, spacing);
+        for (std::size_t k = std::max(scanStart, skipStart); k < rightGaps.size(); ++k) {
+            const RectangleColumnEntry* b = rightGaps[k];
+            const SidewaysRelation relation = relate(*a, *b, spacing);
             if (relation.kind == SidewaysRelation::below) {
                 break;
             }
