@@ -34,7 +34,8 @@ bool isOutgoing(adjEntry adj) {
 // crosses from the face the path stands in into a face it has not been in,
 // and the last entry, at t, lies on the face reached. A search with negative
 // crossing costs may find a path that comes back into a face it has left;
-// the faces split by the first visit then no longer match the entries.
+// the first visit has split that face, and OGDF's insertion breaks down when
+// the entries of a later visit lie in different parts of it.
 bool isInsertionPath(const CombinatorialEmbedding& Gamma, node s, node t,
                      const SList<adjEntry>& path) {
     if (path.size() < 2 || path.front()->theNode() != s || path.back()->theNode() != t) {
