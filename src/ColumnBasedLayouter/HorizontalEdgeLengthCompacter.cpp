@@ -85,10 +85,27 @@ void addEdgePieces(edge e, const NodeArray<int>& nodeColumns, const EdgeArray<in
 }
 
 // The sort keeps equal entries in their order; any order of them would do, but
-// a merge sort stays within the vector whatever values the entries hold.
+// a merge sort stays within the vector whatever values the entries hold. It
+// sorts the keys copied beside their entries, so that its comparisons read
+// one array instead of entries spread over the pools.
 void sortColumn(Column& entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     HorizontalEdgeLengthCompacter::ColumnEntryComparator());
+    struct KeyedEntry {
+        double startY;
+        double endY;
+        ColumnEntry* entry;
+    };
+    std::vector<KeyedEntry> keyed;
+    keyed.reserve(entries.size());
+    for (ColumnEntry* entry : entries) {
+        keyed.push_back({entry->startY, entry->endY, entry});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const KeyedEntry& a, const KeyedEntry& b) {
+        return HorizontalEdgeLengthCompacter::ColumnEntryComparator::precedes(a.startY, a.endY,
+                                                                              b.startY, b.endY);
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        entries[i] = keyed[i].entry;
+    }
 }
 
 // Puts a gap in front of every entry that starts below all entries before it,

@@ -80,7 +80,10 @@ public:
     class ColumnEntryComparator {
     public:
         bool operator()(const ColumnEntry* a, const ColumnEntry* b) const {
-            return a->startY == b->startY ? a->endY < b->endY : a->startY < b->startY;
+            return precedes(a->startY, a->endY, b->startY, b->endY);
+        }
+        static bool precedes(double startA, double endA, double startB, double endB) {
+            return startA == startB ? endA < endB : startA < startB;
         }
     };
 
