@@ -1,0 +1,206 @@
+Creator "ogdf::GraphAttributes::writeGML"
+graph [
+directed 1
+node [
+id 0
+label "p"
+graphics [
+x -175.0000000
+y -205.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 1
+label "q"
+graphics [
+x -350.0000000
+y -205.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 2
+label "hub"
+graphics [
+x -175.0000000
+y -130.0000000
+w 60.00000000
+h 40.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 3
+label "x"
+graphics [
+x -350.0000000
+y -55.00000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 4
+label "y"
+graphics [
+x -175.0000000
+y -55.00000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 5
+label "z"
+graphics [
+x 0.000000000
+y -55.00000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+edge [
+source 0
+target 2
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -175.0000000 y -205.0000000 ]
+point [ x -175.0000000 y -189.9990000 ]
+point [ x -175.0000000 y -170.0000000 ]
+point [ x -175.0000000 y -170.0000000 ]
+point [ x -175.0000000 y -170.0000000 ]
+point [ x -175.0000000 y -170.0000000 ]
+point [ x -175.0000000 y -150.0010000 ]
+point [ x -175.0000000 y -130.0000000 ]
+]
+]
+]
+edge [
+source 1
+target 2
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -350.0000000 y -205.0000000 ]
+point [ x -350.0000000 y -189.9990000 ]
+point [ x -350.0000000 y -170.0000000 ]
+point [ x -350.0000000 y -170.0000000 ]
+point [ x -350.0000000 y -170.0000000 ]
+point [ x -180.0000000 y -170.0000000 ]
+point [ x -180.0000000 y -150.0010000 ]
+point [ x -175.0000000 y -130.0000000 ]
+]
+]
+]
+edge [
+source 2
+target 3
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -175.0000000 y -130.0000000 ]
+point [ x -180.0000000 y -109.9990000 ]
+point [ x -180.0000000 y -90.00000000 ]
+point [ x -350.0000000 y -90.00000000 ]
+point [ x -350.0000000 y -90.00000000 ]
+point [ x -350.0000000 y -90.00000000 ]
+point [ x -350.0000000 y -70.00100000 ]
+point [ x -350.0000000 y -55.00000000 ]
+]
+]
+]
+edge [
+source 2
+target 4
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -175.0000000 y -130.0000000 ]
+point [ x -175.0000000 y -109.9990000 ]
+point [ x -175.0000000 y -90.00000000 ]
+point [ x -175.0000000 y -90.00000000 ]
+point [ x -175.0000000 y -90.00000000 ]
+point [ x -175.0000000 y -90.00000000 ]
+point [ x -175.0000000 y -70.00100000 ]
+point [ x -175.0000000 y -55.00000000 ]
+]
+]
+]
+edge [
+source 2
+target 5
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -175.0000000 y -130.0000000 ]
+point [ x -170.0000000 y -109.9990000 ]
+point [ x -170.0000000 y -90.00000000 ]
+point [ x 0.000000000 y -90.00000000 ]
+point [ x 0.000000000 y -90.00000000 ]
+point [ x 0.000000000 y -90.00000000 ]
+point [ x 0.000000000 y -70.00100000 ]
+point [ x 0.000000000 y -55.00000000 ]
+]
+]
+]
+]

@@ -1,0 +1,1050 @@
+Creator "ogdf::GraphAttributes::writeGML"
+graph [
+directed 1
+node [
+id 0
+label "0"
+graphics [
+x 525.0000000
+y -415.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 1
+label "1"
+graphics [
+x -2100.000000
+y -415.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 2
+label "2"
+graphics [
+x -2800.000000
+y -415.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 3
+label "3"
+graphics [
+x -700.0000000
+y -415.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 4
+label "4"
+graphics [
+x -3325.000000
+y -415.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 5
+label "5"
+graphics [
+x 1225.000000
+y -415.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 6
+label "6"
+graphics [
+x -700.0000000
+y -250.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 7
+label "7"
+graphics [
+x 0.000000000
+y -250.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 8
+label "8"
+graphics [
+x 1225.000000
+y -250.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 9
+label "9"
+graphics [
+x -3150.000000
+y -250.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 10
+label "10"
+graphics [
+x -1575.000000
+y -250.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 11
+label "11"
+graphics [
+x -1225.000000
+y -250.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 12
+label "12"
+graphics [
+x -1225.000000
+y -65.00000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 13
+label "13"
+graphics [
+x -1750.000000
+y -65.00000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 14
+label "14"
+graphics [
+x -175.0000000
+y -65.00000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 15
+label "15"
+graphics [
+x -1400.000000
+y -65.00000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 16
+label "16"
+graphics [
+x 0.000000000
+y -65.00000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 17
+label "17"
+graphics [
+x 175.0000000
+y -65.00000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+edge [
+source 0
+target 7
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 525.0000000 y -415.0000000 ]
+point [ x 530.0000000 y -399.9990000 ]
+point [ x 530.0000000 y -380.0000000 ]
+point [ x 530.0000000 y -380.0000000 ]
+point [ x 530.0000000 y -305.0000000 ]
+point [ x 5.000000000 y -305.0000000 ]
+point [ x 5.000000000 y -265.0010000 ]
+point [ x 0.000000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 0
+target 10
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 525.0000000 y -415.0000000 ]
+point [ x 520.0000000 y -399.9990000 ]
+point [ x 520.0000000 y -380.0000000 ]
+point [ x 350.0000000 y -380.0000000 ]
+point [ x 350.0000000 y -355.0000000 ]
+point [ x -1570.000000 y -355.0000000 ]
+point [ x -1570.000000 y -265.0010000 ]
+point [ x -1575.000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 0
+target 11
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 525.0000000 y -415.0000000 ]
+point [ x 525.0000000 y -399.9990000 ]
+point [ x 525.0000000 y -380.0000000 ]
+point [ x 525.0000000 y -380.0000000 ]
+point [ x 525.0000000 y -305.0000000 ]
+point [ x -1220.000000 y -305.0000000 ]
+point [ x -1220.000000 y -265.0010000 ]
+point [ x -1225.000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 1
+target 6
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -2100.000000 y -415.0000000 ]
+point [ x -2100.000000 y -399.9990000 ]
+point [ x -2100.000000 y -380.0000000 ]
+point [ x -2100.000000 y -380.0000000 ]
+point [ x -2100.000000 y -285.0000000 ]
+point [ x -705.0000000 y -285.0000000 ]
+point [ x -705.0000000 y -265.0010000 ]
+point [ x -700.0000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 1
+target 7
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -2100.000000 y -415.0000000 ]
+point [ x -2095.000000 y -399.9990000 ]
+point [ x -2095.000000 y -380.0000000 ]
+point [ x -1925.000000 y -380.0000000 ]
+point [ x -1925.000000 y -335.0000000 ]
+point [ x -5.000000000 y -335.0000000 ]
+point [ x -5.000000000 y -265.0010000 ]
+point [ x 0.000000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 1
+target 10
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -2100.000000 y -415.0000000 ]
+point [ x -2105.000000 y -399.9990000 ]
+point [ x -2105.000000 y -375.0000000 ]
+point [ x -2105.000000 y -375.0000000 ]
+point [ x -2105.000000 y -350.0000000 ]
+point [ x -1580.000000 y -350.0000000 ]
+point [ x -1580.000000 y -265.0010000 ]
+point [ x -1575.000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 1
+target 11
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -2100.000000 y -415.0000000 ]
+point [ x -2110.000000 y -399.9990000 ]
+point [ x -2110.000000 y -380.0000000 ]
+point [ x -2110.000000 y -380.0000000 ]
+point [ x -2110.000000 y -310.0000000 ]
+point [ x -1230.000000 y -310.0000000 ]
+point [ x -1230.000000 y -265.0010000 ]
+point [ x -1225.000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 2
+target 7
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -2800.000000 y -415.0000000 ]
+point [ x -2795.000000 y -399.9990000 ]
+point [ x -2795.000000 y -380.0000000 ]
+point [ x -2625.000000 y -380.0000000 ]
+point [ x -2625.000000 y -330.0000000 ]
+point [ x -10.00000000 y -330.0000000 ]
+point [ x -10.00000000 y -265.0010000 ]
+point [ x 0.000000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 2
+target 9
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -2800.000000 y -415.0000000 ]
+point [ x -2805.000000 y -399.9990000 ]
+point [ x -2805.000000 y -380.0000000 ]
+point [ x -3150.000000 y -380.0000000 ]
+point [ x -3150.000000 y -285.0000000 ]
+point [ x -3150.000000 y -285.0000000 ]
+point [ x -3150.000000 y -265.0010000 ]
+point [ x -3150.000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 2
+target 11
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -2800.000000 y -415.0000000 ]
+point [ x -2800.000000 y -399.9990000 ]
+point [ x -2800.000000 y -380.0000000 ]
+point [ x -2800.000000 y -380.0000000 ]
+point [ x -2800.000000 y -305.0000000 ]
+point [ x -1235.000000 y -305.0000000 ]
+point [ x -1235.000000 y -265.0010000 ]
+point [ x -1225.000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 3
+target 6
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -700.0000000 y -415.0000000 ]
+point [ x -700.0000000 y -399.9990000 ]
+point [ x -700.0000000 y -380.0000000 ]
+point [ x -700.0000000 y -380.0000000 ]
+point [ x -700.0000000 y -285.0000000 ]
+point [ x -700.0000000 y -285.0000000 ]
+point [ x -700.0000000 y -265.0010000 ]
+point [ x -700.0000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 3
+target 7
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -700.0000000 y -415.0000000 ]
+point [ x -695.0000000 y -399.9990000 ]
+point [ x -695.0000000 y -380.0000000 ]
+point [ x 0.000000000 y -380.0000000 ]
+point [ x 0.000000000 y -285.0000000 ]
+point [ x 0.000000000 y -285.0000000 ]
+point [ x 0.000000000 y -265.0010000 ]
+point [ x 0.000000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 3
+target 10
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -700.0000000 y -415.0000000 ]
+point [ x -710.0000000 y -399.9990000 ]
+point [ x -710.0000000 y -380.0000000 ]
+point [ x -1575.000000 y -380.0000000 ]
+point [ x -1575.000000 y -285.0000000 ]
+point [ x -1575.000000 y -285.0000000 ]
+point [ x -1575.000000 y -265.0010000 ]
+point [ x -1575.000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 3
+target 11
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -700.0000000 y -415.0000000 ]
+point [ x -705.0000000 y -399.9990000 ]
+point [ x -705.0000000 y -375.0000000 ]
+point [ x -1225.000000 y -375.0000000 ]
+point [ x -1225.000000 y -285.0000000 ]
+point [ x -1225.000000 y -285.0000000 ]
+point [ x -1225.000000 y -265.0010000 ]
+point [ x -1225.000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 4
+target 9
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -3325.000000 y -415.0000000 ]
+point [ x -3325.000000 y -399.9990000 ]
+point [ x -3325.000000 y -380.0000000 ]
+point [ x -3325.000000 y -380.0000000 ]
+point [ x -3325.000000 y -285.0000000 ]
+point [ x -3155.000000 y -285.0000000 ]
+point [ x -3155.000000 y -265.0010000 ]
+point [ x -3150.000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 5
+target 6
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 1225.000000 y -415.0000000 ]
+point [ x 1220.000000 y -399.9990000 ]
+point [ x 1220.000000 y -380.0000000 ]
+point [ x 875.0000000 y -380.0000000 ]
+point [ x 875.0000000 y -285.0000000 ]
+point [ x -695.0000000 y -285.0000000 ]
+point [ x -695.0000000 y -265.0010000 ]
+point [ x -700.0000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 5
+target 8
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 1225.000000 y -415.0000000 ]
+point [ x 1225.000000 y -399.9990000 ]
+point [ x 1225.000000 y -380.0000000 ]
+point [ x 1225.000000 y -380.0000000 ]
+point [ x 1225.000000 y -285.0000000 ]
+point [ x 1225.000000 y -285.0000000 ]
+point [ x 1225.000000 y -265.0010000 ]
+point [ x 1225.000000 y -250.0000000 ]
+]
+]
+]
+edge [
+source 6
+target 12
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -700.0000000 y -250.0000000 ]
+point [ x -705.0000000 y -234.9990000 ]
+point [ x -705.0000000 y -215.0000000 ]
+point [ x -875.0000000 y -215.0000000 ]
+point [ x -875.0000000 y -100.0000000 ]
+point [ x -1220.000000 y -100.0000000 ]
+point [ x -1220.000000 y -80.00100000 ]
+point [ x -1225.000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 6
+target 14
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -700.0000000 y -250.0000000 ]
+point [ x -695.0000000 y -234.9990000 ]
+point [ x -695.0000000 y -215.0000000 ]
+point [ x -525.0000000 y -215.0000000 ]
+point [ x -525.0000000 y -125.0000000 ]
+point [ x -180.0000000 y -125.0000000 ]
+point [ x -180.0000000 y -80.00100000 ]
+point [ x -175.0000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 6
+target 17
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -700.0000000 y -250.0000000 ]
+point [ x -700.0000000 y -234.9990000 ]
+point [ x -700.0000000 y -215.0000000 ]
+point [ x -700.0000000 y -215.0000000 ]
+point [ x -700.0000000 y -190.0000000 ]
+point [ x 170.0000000 y -190.0000000 ]
+point [ x 170.0000000 y -80.00100000 ]
+point [ x 175.0000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 7
+target 14
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -250.0000000 ]
+point [ x -5.000000000 y -234.9990000 ]
+point [ x -5.000000000 y -210.0000000 ]
+point [ x -175.0000000 y -210.0000000 ]
+point [ x -175.0000000 y -100.0000000 ]
+point [ x -175.0000000 y -100.0000000 ]
+point [ x -175.0000000 y -80.00100000 ]
+point [ x -175.0000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 7
+target 15
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -250.0000000 ]
+point [ x -10.00000000 y -234.9990000 ]
+point [ x -10.00000000 y -215.0000000 ]
+point [ x -350.0000000 y -215.0000000 ]
+point [ x -350.0000000 y -145.0000000 ]
+point [ x -1395.000000 y -145.0000000 ]
+point [ x -1395.000000 y -80.00100000 ]
+point [ x -1400.000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 7
+target 16
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -250.0000000 ]
+point [ x 0.000000000 y -234.9990000 ]
+point [ x 0.000000000 y -215.0000000 ]
+point [ x 0.000000000 y -215.0000000 ]
+point [ x 0.000000000 y -100.0000000 ]
+point [ x 0.000000000 y -100.0000000 ]
+point [ x 0.000000000 y -80.00100000 ]
+point [ x 0.000000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 7
+target 17
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -250.0000000 ]
+point [ x 5.000000000 y -234.9990000 ]
+point [ x 5.000000000 y -215.0000000 ]
+point [ x 175.0000000 y -215.0000000 ]
+point [ x 175.0000000 y -100.0000000 ]
+point [ x 175.0000000 y -100.0000000 ]
+point [ x 175.0000000 y -80.00100000 ]
+point [ x 175.0000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 8
+target 14
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 1225.000000 y -250.0000000 ]
+point [ x 1220.000000 y -234.9990000 ]
+point [ x 1220.000000 y -215.0000000 ]
+point [ x 1050.000000 y -215.0000000 ]
+point [ x 1050.000000 y -100.0000000 ]
+point [ x -170.0000000 y -100.0000000 ]
+point [ x -170.0000000 y -80.00100000 ]
+point [ x -175.0000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 8
+target 16
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 1225.000000 y -250.0000000 ]
+point [ x 1225.000000 y -234.9990000 ]
+point [ x 1225.000000 y -215.0000000 ]
+point [ x 1225.000000 y -215.0000000 ]
+point [ x 1225.000000 y -100.0000000 ]
+point [ x 5.000000000 y -100.0000000 ]
+point [ x 5.000000000 y -80.00100000 ]
+point [ x 0.000000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 8
+target 17
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 1225.000000 y -250.0000000 ]
+point [ x 1230.000000 y -234.9990000 ]
+point [ x 1230.000000 y -215.0000000 ]
+point [ x 1230.000000 y -215.0000000 ]
+point [ x 1230.000000 y -100.0000000 ]
+point [ x 180.0000000 y -100.0000000 ]
+point [ x 180.0000000 y -80.00100000 ]
+point [ x 175.0000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 9
+target 12
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -3150.000000 y -250.0000000 ]
+point [ x -3150.000000 y -234.9990000 ]
+point [ x -3150.000000 y -215.0000000 ]
+point [ x -3150.000000 y -215.0000000 ]
+point [ x -3150.000000 y -100.0000000 ]
+point [ x -1230.000000 y -100.0000000 ]
+point [ x -1230.000000 y -80.00100000 ]
+point [ x -1225.000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 9
+target 13
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -3150.000000 y -250.0000000 ]
+point [ x -3155.000000 y -234.9990000 ]
+point [ x -3155.000000 y -210.0000000 ]
+point [ x -3155.000000 y -210.0000000 ]
+point [ x -3155.000000 y -100.0000000 ]
+point [ x -1755.000000 y -100.0000000 ]
+point [ x -1755.000000 y -80.00100000 ]
+point [ x -1750.000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 9
+target 15
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -3150.000000 y -250.0000000 ]
+point [ x -3145.000000 y -234.9990000 ]
+point [ x -3145.000000 y -215.0000000 ]
+point [ x -2975.000000 y -215.0000000 ]
+point [ x -2975.000000 y -120.0000000 ]
+point [ x -1410.000000 y -120.0000000 ]
+point [ x -1410.000000 y -80.00100000 ]
+point [ x -1400.000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 9
+target 16
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -3150.000000 y -250.0000000 ]
+point [ x -3160.000000 y -234.9990000 ]
+point [ x -3160.000000 y -215.0000000 ]
+point [ x -3160.000000 y -215.0000000 ]
+point [ x -3160.000000 y -165.0000000 ]
+point [ x -10.00000000 y -165.0000000 ]
+point [ x -10.00000000 y -80.00100000 ]
+point [ x 0.000000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 10
+target 13
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -1575.000000 y -250.0000000 ]
+point [ x -1580.000000 y -234.9990000 ]
+point [ x -1580.000000 y -215.0000000 ]
+point [ x -1750.000000 y -215.0000000 ]
+point [ x -1750.000000 y -100.0000000 ]
+point [ x -1750.000000 y -100.0000000 ]
+point [ x -1750.000000 y -80.00100000 ]
+point [ x -1750.000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 10
+target 15
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -1575.000000 y -250.0000000 ]
+point [ x -1575.000000 y -234.9990000 ]
+point [ x -1575.000000 y -215.0000000 ]
+point [ x -1575.000000 y -215.0000000 ]
+point [ x -1575.000000 y -125.0000000 ]
+point [ x -1405.000000 y -125.0000000 ]
+point [ x -1405.000000 y -80.00100000 ]
+point [ x -1400.000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 11
+target 12
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -1225.000000 y -250.0000000 ]
+point [ x -1225.000000 y -234.9990000 ]
+point [ x -1225.000000 y -215.0000000 ]
+point [ x -1225.000000 y -215.0000000 ]
+point [ x -1225.000000 y -100.0000000 ]
+point [ x -1225.000000 y -100.0000000 ]
+point [ x -1225.000000 y -80.00100000 ]
+point [ x -1225.000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 11
+target 14
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -1225.000000 y -250.0000000 ]
+point [ x -1220.000000 y -234.9990000 ]
+point [ x -1220.000000 y -215.0000000 ]
+point [ x -1050.000000 y -215.0000000 ]
+point [ x -1050.000000 y -120.0000000 ]
+point [ x -185.0000000 y -120.0000000 ]
+point [ x -185.0000000 y -80.00100000 ]
+point [ x -175.0000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 11
+target 15
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -1225.000000 y -250.0000000 ]
+point [ x -1230.000000 y -234.9990000 ]
+point [ x -1230.000000 y -210.0000000 ]
+point [ x -1400.000000 y -210.0000000 ]
+point [ x -1400.000000 y -100.0000000 ]
+point [ x -1400.000000 y -100.0000000 ]
+point [ x -1400.000000 y -80.00100000 ]
+point [ x -1400.000000 y -65.00000000 ]
+]
+]
+]
+edge [
+source 11
+target 16
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x -1225.000000 y -250.0000000 ]
+point [ x -1235.000000 y -234.9990000 ]
+point [ x -1235.000000 y -215.0000000 ]
+point [ x -1235.000000 y -215.0000000 ]
+point [ x -1235.000000 y -170.0000000 ]
+point [ x -5.000000000 y -170.0000000 ]
+point [ x -5.000000000 y -80.00100000 ]
+point [ x 0.000000000 y -65.00000000 ]
+]
+]
+]
+]

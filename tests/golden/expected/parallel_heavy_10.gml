@@ -1,0 +1,714 @@
+Creator "ogdf::GraphAttributes::writeGML"
+graph [
+directed 1
+node [
+id 0
+label "0"
+graphics [
+x 0.000000000
+y -685.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 1
+label "1"
+graphics [
+x 0.000000000
+y -615.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 2
+label "2"
+graphics [
+x 0.000000000
+y -545.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 3
+label "3"
+graphics [
+x 0.000000000
+y -475.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 4
+label "4"
+graphics [
+x 0.000000000
+y -405.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 5
+label "5"
+graphics [
+x 0.000000000
+y -335.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 6
+label "6"
+graphics [
+x 0.000000000
+y -265.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 7
+label "7"
+graphics [
+x 0.000000000
+y -195.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 8
+label "8"
+graphics [
+x 0.000000000
+y -125.0000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+node [
+id 9
+label "9"
+graphics [
+x 0.000000000
+y -55.00000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+edge [
+source 0
+target 1
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -685.0000000 ]
+point [ x 5.000000000 y -669.9990000 ]
+point [ x 5.000000000 y -650.0000000 ]
+point [ x 5.000000000 y -650.0000000 ]
+point [ x 5.000000000 y -650.0000000 ]
+point [ x 5.000000000 y -650.0000000 ]
+point [ x 5.000000000 y -630.0010000 ]
+point [ x 0.000000000 y -615.0000000 ]
+]
+]
+]
+edge [
+source 0
+target 1
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -685.0000000 ]
+point [ x 0.000000000 y -669.9990000 ]
+point [ x 0.000000000 y -650.0000000 ]
+point [ x 0.000000000 y -650.0000000 ]
+point [ x 0.000000000 y -650.0000000 ]
+point [ x 0.000000000 y -650.0000000 ]
+point [ x 0.000000000 y -630.0010000 ]
+point [ x 0.000000000 y -615.0000000 ]
+]
+]
+]
+edge [
+source 0
+target 1
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -685.0000000 ]
+point [ x -5.000000000 y -669.9990000 ]
+point [ x -5.000000000 y -650.0000000 ]
+point [ x -5.000000000 y -650.0000000 ]
+point [ x -5.000000000 y -650.0000000 ]
+point [ x -5.000000000 y -650.0000000 ]
+point [ x -5.000000000 y -630.0010000 ]
+point [ x 0.000000000 y -615.0000000 ]
+]
+]
+]
+edge [
+source 1
+target 2
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -615.0000000 ]
+point [ x 5.000000000 y -599.9990000 ]
+point [ x 5.000000000 y -580.0000000 ]
+point [ x 5.000000000 y -580.0000000 ]
+point [ x 5.000000000 y -580.0000000 ]
+point [ x 5.000000000 y -580.0000000 ]
+point [ x 5.000000000 y -560.0010000 ]
+point [ x 0.000000000 y -545.0000000 ]
+]
+]
+]
+edge [
+source 1
+target 2
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -615.0000000 ]
+point [ x 0.000000000 y -599.9990000 ]
+point [ x 0.000000000 y -580.0000000 ]
+point [ x 0.000000000 y -580.0000000 ]
+point [ x 0.000000000 y -580.0000000 ]
+point [ x 0.000000000 y -580.0000000 ]
+point [ x 0.000000000 y -560.0010000 ]
+point [ x 0.000000000 y -545.0000000 ]
+]
+]
+]
+edge [
+source 1
+target 2
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -615.0000000 ]
+point [ x -5.000000000 y -599.9990000 ]
+point [ x -5.000000000 y -580.0000000 ]
+point [ x -5.000000000 y -580.0000000 ]
+point [ x -5.000000000 y -580.0000000 ]
+point [ x -5.000000000 y -580.0000000 ]
+point [ x -5.000000000 y -560.0010000 ]
+point [ x 0.000000000 y -545.0000000 ]
+]
+]
+]
+edge [
+source 2
+target 3
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -545.0000000 ]
+point [ x 5.000000000 y -529.9990000 ]
+point [ x 5.000000000 y -510.0000000 ]
+point [ x 5.000000000 y -510.0000000 ]
+point [ x 5.000000000 y -510.0000000 ]
+point [ x 5.000000000 y -510.0000000 ]
+point [ x 5.000000000 y -490.0010000 ]
+point [ x 0.000000000 y -475.0000000 ]
+]
+]
+]
+edge [
+source 2
+target 3
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -545.0000000 ]
+point [ x 0.000000000 y -529.9990000 ]
+point [ x 0.000000000 y -510.0000000 ]
+point [ x 0.000000000 y -510.0000000 ]
+point [ x 0.000000000 y -510.0000000 ]
+point [ x 0.000000000 y -510.0000000 ]
+point [ x 0.000000000 y -490.0010000 ]
+point [ x 0.000000000 y -475.0000000 ]
+]
+]
+]
+edge [
+source 2
+target 3
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -545.0000000 ]
+point [ x -5.000000000 y -529.9990000 ]
+point [ x -5.000000000 y -510.0000000 ]
+point [ x -5.000000000 y -510.0000000 ]
+point [ x -5.000000000 y -510.0000000 ]
+point [ x -5.000000000 y -510.0000000 ]
+point [ x -5.000000000 y -490.0010000 ]
+point [ x 0.000000000 y -475.0000000 ]
+]
+]
+]
+edge [
+source 3
+target 4
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -475.0000000 ]
+point [ x 5.000000000 y -459.9990000 ]
+point [ x 5.000000000 y -440.0000000 ]
+point [ x 5.000000000 y -440.0000000 ]
+point [ x 5.000000000 y -440.0000000 ]
+point [ x 5.000000000 y -440.0000000 ]
+point [ x 5.000000000 y -420.0010000 ]
+point [ x 0.000000000 y -405.0000000 ]
+]
+]
+]
+edge [
+source 3
+target 4
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -475.0000000 ]
+point [ x 0.000000000 y -459.9990000 ]
+point [ x 0.000000000 y -440.0000000 ]
+point [ x 0.000000000 y -440.0000000 ]
+point [ x 0.000000000 y -440.0000000 ]
+point [ x 0.000000000 y -440.0000000 ]
+point [ x 0.000000000 y -420.0010000 ]
+point [ x 0.000000000 y -405.0000000 ]
+]
+]
+]
+edge [
+source 3
+target 4
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -475.0000000 ]
+point [ x -5.000000000 y -459.9990000 ]
+point [ x -5.000000000 y -440.0000000 ]
+point [ x -5.000000000 y -440.0000000 ]
+point [ x -5.000000000 y -440.0000000 ]
+point [ x -5.000000000 y -440.0000000 ]
+point [ x -5.000000000 y -420.0010000 ]
+point [ x 0.000000000 y -405.0000000 ]
+]
+]
+]
+edge [
+source 4
+target 5
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -405.0000000 ]
+point [ x 5.000000000 y -389.9990000 ]
+point [ x 5.000000000 y -370.0000000 ]
+point [ x 5.000000000 y -370.0000000 ]
+point [ x 5.000000000 y -370.0000000 ]
+point [ x 5.000000000 y -370.0000000 ]
+point [ x 5.000000000 y -350.0010000 ]
+point [ x 0.000000000 y -335.0000000 ]
+]
+]
+]
+edge [
+source 4
+target 5
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -405.0000000 ]
+point [ x 0.000000000 y -389.9990000 ]
+point [ x 0.000000000 y -370.0000000 ]
+point [ x 0.000000000 y -370.0000000 ]
+point [ x 0.000000000 y -370.0000000 ]
+point [ x 0.000000000 y -370.0000000 ]
+point [ x 0.000000000 y -350.0010000 ]
+point [ x 0.000000000 y -335.0000000 ]
+]
+]
+]
+edge [
+source 4
+target 5
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -405.0000000 ]
+point [ x -5.000000000 y -389.9990000 ]
+point [ x -5.000000000 y -370.0000000 ]
+point [ x -5.000000000 y -370.0000000 ]
+point [ x -5.000000000 y -370.0000000 ]
+point [ x -5.000000000 y -370.0000000 ]
+point [ x -5.000000000 y -350.0010000 ]
+point [ x 0.000000000 y -335.0000000 ]
+]
+]
+]
+edge [
+source 5
+target 6
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -335.0000000 ]
+point [ x 5.000000000 y -319.9990000 ]
+point [ x 5.000000000 y -300.0000000 ]
+point [ x 5.000000000 y -300.0000000 ]
+point [ x 5.000000000 y -300.0000000 ]
+point [ x 5.000000000 y -300.0000000 ]
+point [ x 5.000000000 y -280.0010000 ]
+point [ x 0.000000000 y -265.0000000 ]
+]
+]
+]
+edge [
+source 5
+target 6
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -335.0000000 ]
+point [ x 0.000000000 y -319.9990000 ]
+point [ x 0.000000000 y -300.0000000 ]
+point [ x 0.000000000 y -300.0000000 ]
+point [ x 0.000000000 y -300.0000000 ]
+point [ x 0.000000000 y -300.0000000 ]
+point [ x 0.000000000 y -280.0010000 ]
+point [ x 0.000000000 y -265.0000000 ]
+]
+]
+]
+edge [
+source 5
+target 6
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -335.0000000 ]
+point [ x -5.000000000 y -319.9990000 ]
+point [ x -5.000000000 y -300.0000000 ]
+point [ x -5.000000000 y -300.0000000 ]
+point [ x -5.000000000 y -300.0000000 ]
+point [ x -5.000000000 y -300.0000000 ]
+point [ x -5.000000000 y -280.0010000 ]
+point [ x 0.000000000 y -265.0000000 ]
+]
+]
+]
+edge [
+source 6
+target 7
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -265.0000000 ]
+point [ x 5.000000000 y -249.9990000 ]
+point [ x 5.000000000 y -230.0000000 ]
+point [ x 5.000000000 y -230.0000000 ]
+point [ x 5.000000000 y -230.0000000 ]
+point [ x 5.000000000 y -230.0000000 ]
+point [ x 5.000000000 y -210.0010000 ]
+point [ x 0.000000000 y -195.0000000 ]
+]
+]
+]
+edge [
+source 6
+target 7
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -265.0000000 ]
+point [ x 0.000000000 y -249.9990000 ]
+point [ x 0.000000000 y -230.0000000 ]
+point [ x 0.000000000 y -230.0000000 ]
+point [ x 0.000000000 y -230.0000000 ]
+point [ x 0.000000000 y -230.0000000 ]
+point [ x 0.000000000 y -210.0010000 ]
+point [ x 0.000000000 y -195.0000000 ]
+]
+]
+]
+edge [
+source 6
+target 7
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -265.0000000 ]
+point [ x -5.000000000 y -249.9990000 ]
+point [ x -5.000000000 y -230.0000000 ]
+point [ x -5.000000000 y -230.0000000 ]
+point [ x -5.000000000 y -230.0000000 ]
+point [ x -5.000000000 y -230.0000000 ]
+point [ x -5.000000000 y -210.0010000 ]
+point [ x 0.000000000 y -195.0000000 ]
+]
+]
+]
+edge [
+source 7
+target 8
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -195.0000000 ]
+point [ x 5.000000000 y -179.9990000 ]
+point [ x 5.000000000 y -160.0000000 ]
+point [ x 5.000000000 y -160.0000000 ]
+point [ x 5.000000000 y -160.0000000 ]
+point [ x 5.000000000 y -160.0000000 ]
+point [ x 5.000000000 y -140.0010000 ]
+point [ x 0.000000000 y -125.0000000 ]
+]
+]
+]
+edge [
+source 7
+target 8
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -195.0000000 ]
+point [ x 0.000000000 y -179.9990000 ]
+point [ x 0.000000000 y -160.0000000 ]
+point [ x 0.000000000 y -160.0000000 ]
+point [ x 0.000000000 y -160.0000000 ]
+point [ x 0.000000000 y -160.0000000 ]
+point [ x 0.000000000 y -140.0010000 ]
+point [ x 0.000000000 y -125.0000000 ]
+]
+]
+]
+edge [
+source 7
+target 8
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -195.0000000 ]
+point [ x -5.000000000 y -179.9990000 ]
+point [ x -5.000000000 y -160.0000000 ]
+point [ x -5.000000000 y -160.0000000 ]
+point [ x -5.000000000 y -160.0000000 ]
+point [ x -5.000000000 y -160.0000000 ]
+point [ x -5.000000000 y -140.0010000 ]
+point [ x 0.000000000 y -125.0000000 ]
+]
+]
+]
+edge [
+source 8
+target 9
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -125.0000000 ]
+point [ x 5.000000000 y -109.9990000 ]
+point [ x 5.000000000 y -90.00000000 ]
+point [ x 5.000000000 y -90.00000000 ]
+point [ x 5.000000000 y -90.00000000 ]
+point [ x 5.000000000 y -90.00000000 ]
+point [ x 5.000000000 y -70.00100000 ]
+point [ x 0.000000000 y -55.00000000 ]
+]
+]
+]
+edge [
+source 8
+target 9
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -125.0000000 ]
+point [ x 0.000000000 y -109.9990000 ]
+point [ x 0.000000000 y -90.00000000 ]
+point [ x 0.000000000 y -90.00000000 ]
+point [ x 0.000000000 y -90.00000000 ]
+point [ x 0.000000000 y -90.00000000 ]
+point [ x 0.000000000 y -70.00100000 ]
+point [ x 0.000000000 y -55.00000000 ]
+]
+]
+]
+edge [
+source 8
+target 9
+graphics [
+type "line"
+arrow "last"
+stipple 1
+lineWidth 1.000000000
+Line [
+point [ x 0.000000000 y -125.0000000 ]
+point [ x -5.000000000 y -109.9990000 ]
+point [ x -5.000000000 y -90.00000000 ]
+point [ x -5.000000000 y -90.00000000 ]
+point [ x -5.000000000 y -90.00000000 ]
+point [ x -5.000000000 y -90.00000000 ]
+point [ x -5.000000000 y -70.00100000 ]
+point [ x 0.000000000 y -55.00000000 ]
+]
+]
+]
+]

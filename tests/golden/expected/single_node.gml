@@ -1,0 +1,21 @@
+Creator "ogdf::GraphAttributes::writeGML"
+graph [
+directed 1
+node [
+id 0
+label "alone"
+graphics [
+x 0.000000000
+y -55.00000000
+w 40.00000000
+h 30.00000000
+fill ""
+line ""
+pattern "1"
+stipple 1
+lineWidth 1.000000000
+type "rectangle"
+width 1.0
+]
+]
+]
