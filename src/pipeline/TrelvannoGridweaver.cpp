@@ -16,12 +16,17 @@ using namespace ogdf;
 
 namespace {
 
-// Ends the finished stage's timing and starts the next one.
-void stageBoundary(StopWatch& stopWatch, const char* timingLabel) {
+// Ends the running stage's timing and prints it when timing is built in.
+void endStage(StopWatch& stopWatch, const char* timingLabel) {
     stopWatch.end();
     if (outputTime) {
         std::cout << timingLabel << stopWatch.getDuration() << std::endl;
     }
+}
+
+// Ends the finished stage's timing and starts the next one.
+void stageBoundary(StopWatch& stopWatch, const char* timingLabel) {
+    endStage(stopWatch, timingLabel);
     stopWatch.start();
 }
 
@@ -86,15 +91,11 @@ void TrelvannoGridweaver::layout(Graph& G, GraphAttributes& GA) {
     trace("\t", "Removing super source and super sink.");
     supplier.revertGraph(G);
     trace("\tRereverting ", reversedEdges.size(), " edges.");
+    reverseEdges(G, reversedEdges);
     for (edge e : reversedEdges) {
-        trace("\t\t", e->source(), " -> ", e->target());
-        G.reverseEdge(e);
         GA.bends(e).reverse();
     }
     trace("");
 
-    stopWatch.end();
-    if (outputTime) {
-        std::cout << "Elapsed time for postprocessing:\t" << stopWatch.getDuration() << std::endl;
-    }
+    endStage(stopWatch, "Elapsed time for postprocessing:\t");
 }
