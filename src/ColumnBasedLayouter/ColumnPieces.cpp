@@ -138,13 +138,36 @@ void ColumnPieces::sortAndIndex(std::vector<Piece>& made) {
     }
 }
 
+// The lists on the way from the column's leaf to the root are each sorted;
+// they are merged pairwise, round by round.
 void ColumnPieces::column(int c, std::vector<int>& result) const {
     result.clear();
-    result.push_back(topSentinel);
+    runEnds.clear();
     for (std::size_t node = leaf(c); node >= 1; node /= 2) {
         const std::vector<int>& own = treeNodes[node];
-        result.insert(result.end(), own.begin(), own.end());
+        if (!own.empty()) {
+            result.insert(result.end(), own.begin(), own.end());
+            runEnds.push_back(result.size());
+        }
     }
-    std::sort(result.begin() + 1, result.end());
+    while (runEnds.size() > 1) {
+        mergeBuffer.resize(result.size());
+        std::size_t start = 0;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < runEnds.size(); i += 2) {
+            const std::size_t middle = runEnds[i];
+            const std::size_t end = i + 1 < runEnds.size() ? runEnds[i + 1] : middle;
+            std::merge(result.begin() + static_cast<std::ptrdiff_t>(start),
+                       result.begin() + static_cast<std::ptrdiff_t>(middle),
+                       result.begin() + static_cast<std::ptrdiff_t>(middle),
+                       result.begin() + static_cast<std::ptrdiff_t>(end),
+                       mergeBuffer.begin() + static_cast<std::ptrdiff_t>(start));
+            runEnds[kept++] = end;
+            start = end;
+        }
+        runEnds.resize(kept);
+        result.swap(mergeBuffer);
+    }
+    result.insert(result.begin(), topSentinel);
     result.push_back(bottomSentinel);
 }

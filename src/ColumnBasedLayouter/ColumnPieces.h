@@ -93,4 +93,7 @@ private:
     // the way from its leaf to the root. Each node's list is sorted.
     std::size_t leaves = 1;
     std::vector<std::vector<int>> treeNodes;
+    // Room for putting a column together, kept from column to column.
+    mutable std::vector<std::size_t> runEnds;
+    mutable std::vector<int> mergeBuffer;
 };

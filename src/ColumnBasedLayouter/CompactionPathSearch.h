@@ -22,9 +22,11 @@ public:
     explicit CompactionPathSearch(Graph& graph) : graph(graph) {}
 
     // True when path runs from source to sink; false with an empty path
-    // otherwise.
+    // otherwise. A search may be run again once the graph has changed.
     bool find(Node source, Node sink, std::vector<Node>& path) {
-        std::vector<double> depths;
+        states.assign(static_cast<std::size_t>(graph.numberOfNodes()), State());
+        dead.clear();
+        depths.clear();
         path.clear();
         path.push_back(source);
         depths.push_back(graph.startY(source));
@@ -100,6 +102,8 @@ private:
     }
 
     Graph& graph;
+    // Kept from search to search, as their storage is.
     std::vector<State> states;
     std::vector<bool> dead;
+    std::vector<double> depths;
 };

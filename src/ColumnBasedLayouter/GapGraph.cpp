@@ -46,20 +46,22 @@ SidewaysRelation relate(const Gap& a, const Gap& b) {
 
 } // namespace
 
-GapGraph::GapGraph(const ColumnPieces& pieces)
-    : pieces(pieces),
-      columns(static_cast<std::size_t>(pieces.maxColumn() - pieces.minColumn()) + 1) {
+void GapGraph::reset(const ColumnPieces& picture) {
+    pieces = &picture;
+    columns.assign(static_cast<std::size_t>(picture.maxColumn() - picture.minColumn()) + 1, {});
     const double infinity = std::numeric_limits<double>::infinity();
-    const int beyond = pieces.maxColumn() + 1;
+    const int beyond = picture.maxColumn() + 1;
+    gaps.clear();
     gaps.push_back({-infinity, -infinity, 0.0, beyond, -1});
     gaps.push_back({infinity, infinity, 0.0, beyond, -1});
     scanFrom.assign(gaps.size(), 0);
     firstStep.assign(gaps.size(), -1);
     stepCount.assign(gaps.size(), 0);
+    steps.clear();
 }
 
 GapGraph::Column& GapGraph::columnOf(int c) {
-    Column& column = columns[static_cast<std::size_t>(c - pieces.minColumn())];
+    Column& column = columns[static_cast<std::size_t>(c - pieces->minColumn())];
     if (column.first == noNode) {
         findGaps(c, column);
     }
@@ -70,22 +72,22 @@ GapGraph::Column& GapGraph::columnOf(int c) {
 // pieces before it; the piece just above it and the one just below give the
 // room it needs.
 void GapGraph::findGaps(int c, Column& column) {
-    pieces.column(c, scratch);
+    pieces->column(c, scratch);
     column.first = numberOfNodes();
-    double reach = pieces.piece(scratch.front()).endY;
+    double reach = pieces->piece(scratch.front()).endY;
     int previous = -1;
     int piecesSinceGap = 0;
     for (const int number : scratch) {
-        const Piece& p = pieces.piece(number);
+        const Piece& p = pieces->piece(number);
         if (p.startY > reach) {
             if (column.count > 0) {
                 Gap& above = gaps.back();
-                if (piecesSinceGap == 1 && pieces.piece(previous).isZeroHeightEdgePiece()) {
+                if (piecesSinceGap == 1 && pieces->piece(previous).isZeroHeightEdgePiece()) {
                     above.pieceBelow = previous;
                 }
                 column.disjoint = column.disjoint && reach >= above.endY;
             }
-            gaps.push_back({reach, p.startY, spacingBeside(pieces.piece(previous), p), c, -1});
+            gaps.push_back({reach, p.startY, spacingBeside(pieces->piece(previous), p), c, -1});
             ++column.count;
             piecesSinceGap = 0;
         }
@@ -134,7 +136,7 @@ void GapGraph::scanSideways(int c) {
 // below it, so it steps to every overlapping gap from where its scan starts.
 void GapGraph::addRightSteps(Node a, std::vector<Node>& result) {
     const int c = gap(a).column;
-    if (c >= pieces.maxColumn()) {
+    if (c >= pieces->maxColumn()) {
         return;
     }
     if (!columnOf(c).scanned) {
@@ -158,7 +160,7 @@ void GapGraph::addRightSteps(Node a, std::vector<Node>& result) {
 // it. The lowest come first, ties in the order of the scans.
 void GapGraph::addLeftSteps(Node b, std::vector<Node>& result) {
     const int c = gap(b).column;
-    if (c <= pieces.minColumn()) {
+    if (c <= pieces->minColumn()) {
         return;
     }
     if (!columnOf(c - 1).scanned) {
@@ -177,6 +179,7 @@ void GapGraph::addLeftSteps(Node b, std::vector<Node>& result) {
             end = middle;
         }
     }
+    // Found from the bottom up; gaps that start level keep the scans' order.
     const std::size_t first = result.size();
     for (int i = end - 1; i >= 0; --i) {
         const Node a = left.first + i;
@@ -189,9 +192,15 @@ void GapGraph::addLeftSteps(Node b, std::vector<Node>& result) {
             break;
         }
     }
-    std::reverse(result.begin() + static_cast<std::ptrdiff_t>(first), result.end());
-    std::stable_sort(result.begin() + static_cast<std::ptrdiff_t>(first), result.end(),
-                     [this](Node x, Node y) { return startY(x) > startY(y); });
+    for (std::size_t level = first; level < result.size();) {
+        std::size_t next = level + 1;
+        while (next < result.size() && startY(result[next]) == startY(result[level])) {
+            ++next;
+        }
+        std::reverse(result.begin() + static_cast<std::ptrdiff_t>(level),
+                     result.begin() + static_cast<std::ptrdiff_t>(next));
+        level = next;
+    }
 }
 
 const std::vector<GapGraph::Node>& GapGraph::stepsOf(Node v) {
@@ -201,7 +210,7 @@ const std::vector<GapGraph::Node>& GapGraph::stepsOf(Node v) {
     const Column& column = columnOf(g.column);
     if (g.pieceBelow >= 0) {
         scratchSteps.push_back(v + 1);
-    } else if (v == column.first + column.count - 1 && g.column < pieces.maxColumn()) {
+    } else if (v == column.first + column.count - 1 && g.column < pieces->maxColumn()) {
         scratchSteps.push_back(pathSink);
     }
     addLeftSteps(v, scratchSteps);
@@ -210,7 +219,7 @@ const std::vector<GapGraph::Node>& GapGraph::stepsOf(Node v) {
 
 int GapGraph::degree(Node v) {
     if (v == pathSource) {
-        return pieces.maxColumn() - pieces.minColumn();
+        return pieces->maxColumn() - pieces->minColumn();
     }
     if (v == pathSink) {
         return 0;
@@ -227,7 +236,7 @@ int GapGraph::degree(Node v) {
 
 GapGraph::Node GapGraph::target(Node v, int k) {
     if (v == pathSource) {
-        const int c = pieces.maxColumn() - 1 - k;
+        const int c = pieces->maxColumn() - 1 - k;
         return gapCount(c) > 0 ? firstGap(c) : noNode;
     }
     return steps[static_cast<std::size_t>(firstStep[static_cast<std::size_t>(v)] + k)];

@@ -37,9 +37,15 @@ public:
         int pieceBelow;
     };
 
-    explicit GapGraph(const ColumnPieces& pieces);
+    GapGraph() = default;
+    explicit GapGraph(const ColumnPieces& pieces) { reset(pieces); }
     GapGraph(const GapGraph&) = delete;
     GapGraph& operator=(const GapGraph&) = delete;
+
+    // Starts over on the picture of another pass, keeping the storage (wide
+    // drawings need millions of gaps in every pass). The picture must outlive
+    // the graph's use.
+    void reset(const ColumnPieces& picture);
 
     // The steps of a node: how many, and the target of the k-th preferred
     // one, or noNode where it leads nowhere (pathSource's step into a column
@@ -57,7 +63,7 @@ public:
     Node firstGap(int c) { return columnOf(c).first; }
     int gapCount(int c) { return columnOf(c).count; }
 
-    const ColumnPieces& columnPieces() const { return pieces; }
+    const ColumnPieces& columnPieces() const { return *pieces; }
 
 private:
     struct Column {
@@ -79,7 +85,7 @@ private:
     void addLeftSteps(Node v, std::vector<Node>& steps);
     const std::vector<Node>& stepsOf(Node v);
 
-    const ColumnPieces& pieces;
+    const ColumnPieces* pieces = nullptr;
     std::vector<Gap> gaps;
     std::vector<Column> columns;
     // By node: where the sideways scan into the next column starts.

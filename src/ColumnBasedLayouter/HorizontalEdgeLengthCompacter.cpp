@@ -1,6 +1,5 @@
 #include "HorizontalEdgeLengthCompacter.h"
 
-#include "CompactionPathSearch.h"
 #include "LayoutParameters.h"
 #include "Trace.h"
 
@@ -106,16 +105,14 @@ bool HorizontalEdgeLengthCompacter::compactWidth(
     const Graph& graph, NodeArray<int>& nodeColumns, EdgeArray<int>& edgeColumns,
     const NodeArray<NodeCoordinates>& nodeCoordinates,
     const EdgeArray<EdgeCoordinates>& edgeCoordinates,
-    const std::vector<StraightenedBow>& straightenedBows) const {
+    const std::vector<StraightenedBow>& straightenedBows) {
     if (graph.numberOfEdges() == 0) {
         return false;
     }
     const ColumnPieces pieces = takePicture(graph, nodeColumns, edgeColumns, nodeCoordinates,
                                             edgeCoordinates, straightenedBows);
-    GapGraph gaps(pieces);
-    std::vector<GapGraph::Node> path;
-    if (!CompactionPathSearch<GapGraph>(gaps).find(GapGraph::pathSource, GapGraph::pathSink,
-                                                   path)) {
+    gaps.reset(pieces);
+    if (!search.find(GapGraph::pathSource, GapGraph::pathSink, path)) {
         return false;
     }
     trace("\t\tCompaction path:");

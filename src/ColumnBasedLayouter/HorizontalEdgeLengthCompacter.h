@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColumnPieces.h"
+#include "CompactionPathSearch.h"
 #include "EdgeLengthCompacter.h"
 #include "GapGraph.h"
 
@@ -67,7 +68,7 @@ public:
                       ogdf::EdgeArray<int>& edgeColumns,
                       const ogdf::NodeArray<NodeCoordinates>& nodeCoordinates,
                       const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,
-                      const std::vector<ColumnPieces::StraightenedBow>& straightenedBows) const;
+                      const std::vector<ColumnPieces::StraightenedBow>& straightenedBows);
     // The zero-height edge pieces that a path steps down across, traced.
     std::vector<PathCrossing> crossingsOf(const std::vector<GapGraph::Node>& path,
                                           const GapGraph& gaps) const;
@@ -103,4 +104,9 @@ private:
     ogdf::Graph sentinelGraph;
     ogdf::node sentinelNode;
     ogdf::edge sentinelEdge;
+    // The gap graph and search of the current pass, their storage kept for
+    // the next.
+    GapGraph gaps;
+    CompactionPathSearch<GapGraph> search{gaps};
+    std::vector<GapGraph::Node> path;
 };
