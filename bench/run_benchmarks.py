@@ -9,6 +9,9 @@ time of every stage, the total, the peak memory, the peer's time and memory
 and the ratio of the two whole-process wall times; then the fitted growth
 exponent of every stage per family. Both programs run with runs 1, costs 1
 and 1 and the built-in spacings. A run longer than the time limit is cut off.
+Graphs that both programs draw within a second are drawn several times, the
+two programs taking turns, and every figure is the median of those runs, so
+that start-up noise does not decide the ratio of small graphs.
 
     bench/run_benchmarks.py [--quick] [--families dag,tree,...] [--output FILE]
 
@@ -34,6 +37,7 @@ ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build"
 ARGUMENTS = ["1", "1", "1", "40", "20", "5", "20", "135"]
 STAGES = ["preprocessing", "topology", "shape", "metrics", "postprocessing"]
+QUICK_SECONDS = 1.0
 TIMING_LINE = re.compile(r"^Elapsed time for (\w+):\t+(\d+)$")
 
 
@@ -156,6 +160,31 @@ def run(command, gml_path, limit, memory_gib, keep_stdout):
         return Run(wall, usage.ru_maxrss / 1024.0, text, process.returncode)
 
 
+def median_run(runs):
+    """The run of median wall time; a failed or cut-off run stands for all."""
+    for candidate in runs:
+        if candidate.cut_off or candidate.status != 0:
+            return candidate
+    return sorted(runs, key=lambda r: r.wall)[len(runs) // 2]
+
+
+def is_quick(candidate):
+    return not candidate.cut_off and candidate.status == 0 and candidate.wall < QUICK_SECONDS
+
+
+def draw_both(path, limit, memory_gib, repeats):
+    """Draws the graph with both programs, taking turns; repeated while both
+    are quick."""
+    ours, peer = [], []
+    while True:
+        ours.append(run([str(BUILD / "bench" / "gridweaver_timing")] + ARGUMENTS, path,
+                        limit, memory_gib, keep_stdout=True))
+        peer.append(run([str(BUILD / "bench" / "ogdf_peer")], path, limit, memory_gib,
+                        keep_stdout=False))
+        if len(ours) >= repeats or not (is_quick(ours[-1]) and is_quick(peer[-1])):
+            return median_run(ours), median_run(peer), len(ours)
+
+
 def stage_seconds(stdout, seconds_per_unit):
     times = {}
     for line in stdout.splitlines():
@@ -258,6 +287,8 @@ def main():
                         help="GiB of address space each process may take")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--output", help="also write the markdown to this file")
+    parser.add_argument("--repeats", type=int, default=5,
+                        help=f"runs of each program on graphs drawn within {QUICK_SECONDS:g} s")
     parser.add_argument("--no-build", action="store_true")
     args = parser.parse_args()
 
@@ -272,7 +303,9 @@ def main():
               "modules and costs, LayerBasedUPRLayout) for the peer. Times are wall seconds "
               "(stages from the stage timer, calibrated at "
               f"{seconds_per_unit * 1000:.4f} ms per unit); memory is peak resident MiB; "
-              "ratio = gridweaver's whole-process wall time / the peer's. Each process may "
+              "ratio = gridweaver's whole-process wall time / the peer's. Graphs that both "
+              f"draw within {QUICK_SECONDS:g} s are drawn {args.repeats} times, taking turns, and "
+              "the run of median wall time is shown. Each process may "
               f"run {args.limit:.0f} s and take {args.memory:g} GiB of address space; a "
               "process that runs out of memory ends as failed.\n\n")
     header = (["family", "n", "m"] + STAGES + ["total", "MiB", "OGDF UPL", "OGDF MiB",
@@ -290,10 +323,7 @@ def main():
                 nodes, edges = generate(n, args.seed)
                 path = Path(work) / f"{key}-{n}.gml"
                 write_gml(path, nodes, edges)
-                ours = run([str(BUILD / "bench" / "gridweaver_timing")] + ARGUMENTS, path,
-                           args.limit, args.memory, keep_stdout=True)
-                peer = run([str(BUILD / "bench" / "ogdf_peer")], path, args.limit, args.memory,
-                           keep_stdout=False)
+                ours, peer, _ = draw_both(path, args.limit, args.memory, max(1, args.repeats))
                 stages = report_row(out, key, nodes, len(edges), ours, peer,
                                     seconds_per_unit, args.limit)
                 measured.append((nodes, stages, ours.wall if ours.status == 0 else None))

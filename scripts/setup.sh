@@ -35,8 +35,10 @@ build_sdist() {
   tar -xzf "$work"/ogdf_wheel-*.tar.gz -C "$work"
   local src
   src=$(find "$work" -maxdepth 3 -name CMakeLists.txt -path '*ogdf*' -printf '%h\n' | sort | head -n 1)
+  # The options the wheel itself is built with, so that both give one library.
   cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_SHARED_LIBS=ON -DCMAKE_INSTALL_PREFIX="$prefix" >&2
+    -DBUILD_SHARED_LIBS=ON -DOGDF_WARNING_ERRORS=OFF -DOGDF_MEMORY_MANAGER=POOL_TS \
+    -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_INSTALL_RPATH='$ORIGIN' -DCMAKE_INSTALL_PREFIX="$prefix" >&2
   cmake --build "$work/build" >&2
   cmake --install "$work/build" >&2
   rm -rf "$work"

@@ -1,6 +1,5 @@
 #include "OutputUpwardEdgeInserter.h"
 
-#include <ogdf/basic/Queue.h>
 #include <ogdf/basic/SList.h>
 
 #include <utility>
@@ -21,31 +20,31 @@ adjEntry faceStep(adjEntry adj, bool forward) {
 // Nodes reached over further arcs besides the graph's edges, per node.
 using ExtraArcs = NodeArray<SListPure<node>>;
 
-// Breadth-first marking from start, along (down = false) or against
-// (down = true) the edge direction, over the graph's edges and the extra
-// arcs; only edges of the graph are flagged.
+// Marks from start, along (down = false) or against (down = true) the edge
+// direction, over the graph's edges and the extra arcs; only edges of the
+// graph are flagged. The flags are those of the edges leaving (entering) the
+// nodes reached, whatever the order of the search, which walks the adjacency
+// lists in place and keeps its nodes on a stack.
 void markReachable(const Graph& G, node start, EdgeArray<bool>& flags, bool down,
                    const ExtraArcs* extraArcs) {
-    Queue<node> queue;
-    NodeArray<bool> queued(G, false);
+    NodeArray<bool> reached(G, false);
+    std::vector<node> toVisit{start};
+    reached[start] = true;
     const auto reach = [&](node next) {
-        if (!queued[next]) {
-            queue.append(next);
-            queued[next] = true;
+        if (!reached[next]) {
+            reached[next] = true;
+            toVisit.push_back(next);
         }
     };
-    queue.append(start);
-    while (!queue.empty()) {
-        const node p = queue.pop();
-        List<edge> edges;
-        if (down) {
-            p->inEdges(edges);
-        } else {
-            p->outEdges(edges);
-        }
-        for (edge e : edges) {
-            reach(down ? e->source() : e->target());
-            flags[e] = true;
+    while (!toVisit.empty()) {
+        const node p = toVisit.back();
+        toVisit.pop_back();
+        for (adjEntry adj : p->adjEntries) {
+            const edge e = adj->theEdge();
+            if (adj == (down ? e->adjTarget() : e->adjSource())) {
+                flags[e] = true;
+                reach(adj->twinNode());
+            }
         }
         if (extraArcs != nullptr) {
             for (node next : (*extraArcs)[p]) {
