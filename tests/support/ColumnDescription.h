@@ -1,33 +1,47 @@
 #pragma once
 
-#include "HorizontalEdgeLengthCompacter.h"
+#include "ColumnPieces.h"
+#include "GapGraph.h"
 
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
-// One line per column's vector: "B<node>[start,end]" for a box,
-// "E<edge>[start,end]" for an edge piece, "S[y]" for a sentinel and
-// "G[start,end]" for a gap, separated by blanks.
-inline std::string describeColumn(const HorizontalEdgeLengthCompacter::Column& entries,
-                                  ogdf::edge sentinelEdge = nullptr) {
-    using Compacter = HorizontalEdgeLengthCompacter;
+// The pieces of a column between its sentinels, separated by blanks:
+// "B<node>[start,end]" for a box, "E<edge>[start,end]" for an edge piece.
+inline std::string describeColumn(const ColumnPieces& pieces, int c) {
+    std::vector<int> numbers;
+    pieces.column(c, numbers);
     std::ostringstream out;
-    const char* separator = "";
-    for (const Compacter::ColumnEntry* entry : entries) {
-        out << separator;
-        separator = " ";
-        if (auto box = Compacter::entryAs<const Compacter::NodeColumnEntry>(entry)) {
-            out << "B" << box->node->index();
-        } else if (auto piece = Compacter::entryAs<const Compacter::EdgeColumnEntry>(entry)) {
-            if (piece->edge == sentinelEdge) {
-                out << "S[" << entry->startY << "]";
-                continue;
-            }
-            out << "E" << piece->edge->index();
+    for (std::size_t i = 1; i + 1 < numbers.size(); ++i) {
+        const ColumnPieces::Piece& piece = pieces.piece(numbers[i]);
+        out << (i > 1 ? " " : "");
+        if (piece.isEdgePiece()) {
+            out << "E" << piece.edge->index();
         } else {
-            out << "G";
+            out << "B" << piece.node->index();
         }
-        out << "[" << entry->startY << "," << entry->endY << "]";
+        out << "[" << piece.startY << "," << piece.endY << "]";
+    }
+    return out.str();
+}
+
+// describeColumn of every column of the range, by column.
+inline std::map<int, std::string> describeColumns(const ColumnPieces& pieces) {
+    std::map<int, std::string> columns;
+    for (int c = pieces.minColumn(); c <= pieces.maxColumn(); ++c) {
+        columns[c] = describeColumn(pieces, c);
+    }
+    return columns;
+}
+
+// The gaps of a column as "G[start,end]", separated by blanks.
+inline std::string describeGaps(GapGraph& gaps, int c) {
+    std::ostringstream out;
+    for (int i = 0; i < gaps.gapCount(c); ++i) {
+        const GapGraph::Gap& gap = gaps.gap(gaps.firstGap(c) + i);
+        out << (i > 0 ? " " : "") << "G[" << gap.startY << "," << gap.endY << "]";
     }
     return out.str();
 }

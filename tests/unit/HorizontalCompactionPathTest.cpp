@@ -1,4 +1,4 @@
-#include "HorizontalEdgeLengthCompacter.h"
+#include "CompactionPathSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -7,50 +7,59 @@
 
 namespace {
 
-using Compacter = HorizontalEdgeLengthCompacter;
-using Node = RectangleGraph::Node;
-
-// A hand-made gap graph: pathSource in column 1 at a given depth, pathSink,
-// and gaps that pathSource links to in the order given.
-class GapGraph {
+// A hand-made graph for the search: nodes with a start and an end, each with
+// its steps in the order of preference.
+class HandMadeGraph {
 public:
-    explicit GapGraph(double sourceDepth) {
-        pathSource = addGap(1, sourceDepth, sourceDepth);
-        pathSink = addGap(9, infinity, infinity);
+    using Node = int;
+    static constexpr Node noNode = -1;
+
+    explicit HandMadeGraph(double sourceDepth) {
+        source = addGap(sourceDepth, sourceDepth);
+        sink = addGap(infinity, infinity);
     }
 
-    Node addGap(int column, double startY, double endY) {
-        const Node g = rectangleGraph.newNode();
-        rectangleEntries.push_back(
-            columnEntries.make<Compacter::RectangleColumnEntry>(g, startY, endY));
-        rectangleEntries.back()->column = column;
-        return g;
+    Node addGap(double startY, double endY) {
+        gaps.push_back({startY, endY, {}});
+        return static_cast<Node>(gaps.size()) - 1;
     }
+    void addStep(Node from, Node to) { gaps[static_cast<std::size_t>(from)].steps.push_back(to); }
+
+    int degree(Node v) const { return static_cast<int>(at(v).steps.size()); }
+    Node target(Node v, int k) const { return at(v).steps[static_cast<std::size_t>(k)]; }
+    double startY(Node v) const { return at(v).startY; }
+    double endY(Node v) const { return at(v).endY; }
+    int numberOfNodes() const { return static_cast<int>(gaps.size()); }
 
     std::vector<Node> search() {
-        std::vector<bool> deadEdges(static_cast<std::size_t>(rectangleGraph.numberOfEdges()),
-                                    false);
-        std::vector<Node> path{pathSink};
-        found = Compacter::findCompactionPath(rectangleGraph, pathSource, pathSink, deadEdges,
-                                              rectangleEntries, path);
+        std::vector<Node> path{sink};
+        found = CompactionPathSearch<HandMadeGraph>(*this).find(source, sink, path);
         return path;
     }
 
     static constexpr double infinity = std::numeric_limits<double>::infinity();
-    Compacter::ColumnEntries columnEntries;
-    RectangleGraph rectangleGraph;
-    Compacter::RectangleEntries rectangleEntries;
-    Node pathSource;
-    Node pathSink;
+    Node source;
+    Node sink;
     bool found = false;
+
+private:
+    struct Gap {
+        double startY;
+        double endY;
+        std::vector<Node> steps;
+    };
+    const Gap& at(Node v) const { return gaps[static_cast<std::size_t>(v)]; }
+
+    std::vector<Gap> gaps;
 };
 
-// pathSource (column 1) links to each candidate gap in the order given; the
-// candidates that reach the sink link to it. The path must go through the
-// expected candidate.
-TEST(HorizontalCompactionPath, CandidateOrder) {
+using Node = HandMadeGraph::Node;
+
+// The source steps to each candidate gap in the order given; the candidates
+// that reach the sink step to it. The path must go through the expected
+// candidate.
+TEST(HorizontalCompactionPath, CandidateChoice) {
     struct Candidate {
-        int column;
         double startY;
         double endY;
         bool reachesSink = true;
@@ -61,79 +70,104 @@ TEST(HorizontalCompactionPath, CandidateOrder) {
         std::vector<Candidate> candidates;
         int chosen;
     } cases[] = {
-        {"right before same before left", -50, {{0, 0, 100}, {1, 0, 100}, {2, 0, 100}}, 2},
-        {"same before left", -50, {{1, 0, 100}, {0, 0, 100}}, 0},
-        {"rightmost column first", -50, {{2, 10, 100}, {3, 60, 100}}, 1},
-        {"then the highest gap on the right", -50, {{2, 50, 100}, {2, 10, 100}}, 1},
-        {"a full tie on the right keeps the first", -50, {{2, 10, 100}, {2, 10, 100}}, 0},
-        {"nearest column on the left", -50, {{-1, 50, 100}, {0, 10, 100}}, 1},
-        {"then the lowest gap on the left", -50, {{0, 10, 100}, {0, 50, 100}}, 1},
-        {"a full tie on the left keeps the first", -50, {{0, 10, 100}, {0, 10, 100}}, 0},
-        {"the last same step wins", -50, {{1, 0, 100}, {1, 0, 100}}, 1},
-        {"a gap wholly above the depth is passed over", 60, {{2, 0, 50}, {0, 0, 100}}, 1},
-        {"a gap ending at the depth may be entered", 50, {{2, 0, 50}, {0, 0, 100}}, 0},
-        {"a dead end is left again", -50, {{2, 0, 100, false}, {0, 0, 100}}, 1},
+        {"the first preferred step", -50, {{0, 100}, {0, 100}}, 0},
+        {"a gap wholly above the depth is passed over", 60, {{0, 50}, {0, 100}}, 1},
+        {"a gap ending at the depth may be entered", 50, {{0, 50}, {0, 100}}, 0},
+        {"a dead end is left again", -50, {{0, 100, false}, {0, 100}}, 1},
     };
     for (const auto& c : cases) {
-        GapGraph gaps(c.depth);
+        HandMadeGraph graph(c.depth);
         std::vector<Node> candidates;
         for (const Candidate& candidate : c.candidates) {
-            candidates.push_back(gaps.addGap(candidate.column, candidate.startY, candidate.endY));
-            gaps.rectangleGraph.newEdge(gaps.pathSource, candidates.back());
+            candidates.push_back(graph.addGap(candidate.startY, candidate.endY));
+            graph.addStep(graph.source, candidates.back());
         }
         for (std::size_t i = 0; i < candidates.size(); ++i) {
             if (c.candidates[i].reachesSink) {
-                gaps.rectangleGraph.newEdge(candidates[i], gaps.pathSink);
+                graph.addStep(candidates[i], graph.sink);
             }
         }
-        const std::vector<Node> path = gaps.search();
-        EXPECT_TRUE(gaps.found) << c.name;
-        EXPECT_EQ(path, (std::vector<Node>{gaps.pathSource, candidates[c.chosen], gaps.pathSink}))
+        const std::vector<Node> path = graph.search();
+        EXPECT_TRUE(graph.found) << c.name;
+        EXPECT_EQ(path, (std::vector<Node>{graph.source, candidates[c.chosen], graph.sink}))
             << c.name;
     }
+}
+
+TEST(HorizontalCompactionPath, StepsLeadingNowhereArePassedOver) {
+    HandMadeGraph graph(-50);
+    const Node a = graph.addGap(0, 100);
+    graph.addStep(graph.source, HandMadeGraph::noNode);
+    graph.addStep(graph.source, a);
+    graph.addStep(a, graph.sink);
+    EXPECT_EQ(graph.search(), (std::vector<Node>{graph.source, a, graph.sink}));
 }
 
 TEST(HorizontalCompactionPath, LinksIntoThePathAreNeverTaken) {
     // a -> b -> a would close a cycle; b's only way on leads back onto the
     // path, so the search backtracks to a and goes down to c.
-    GapGraph gaps(-50);
-    const Node a = gaps.addGap(0, 0, 100);
-    const Node b = gaps.addGap(1, 0, 100);
-    const Node c = gaps.addGap(0, 100, 200);
-    gaps.rectangleGraph.newEdge(gaps.pathSource, a);
-    gaps.rectangleGraph.newEdge(a, c);
-    gaps.rectangleGraph.newEdge(a, b);
-    gaps.rectangleGraph.newEdge(b, a);
-    gaps.rectangleGraph.newEdge(c, gaps.pathSink);
-    EXPECT_EQ(gaps.search(), (std::vector<Node>{gaps.pathSource, a, c, gaps.pathSink}));
+    HandMadeGraph graph(-50);
+    const Node a = graph.addGap(0, 100);
+    const Node b = graph.addGap(0, 100);
+    const Node c = graph.addGap(100, 200);
+    graph.addStep(graph.source, a);
+    graph.addStep(a, b);
+    graph.addStep(a, c);
+    graph.addStep(b, a);
+    graph.addStep(c, graph.sink);
+    EXPECT_EQ(graph.search(), (std::vector<Node>{graph.source, a, c, graph.sink}));
 }
 
 TEST(HorizontalCompactionPath, DepthCarriesAlongThePath) {
     // Going down to b (startY 80) makes the gap d, which ends at 70, unusable
     // from b, although a could have entered it.
-    GapGraph gaps(-50);
-    const Node a = gaps.addGap(0, 0, 100);
-    const Node b = gaps.addGap(0, 80, 100);
-    const Node d = gaps.addGap(1, 0, 70);
-    const Node e = gaps.addGap(-1, 0, 200);
-    gaps.rectangleGraph.newEdge(gaps.pathSource, a);
-    gaps.rectangleGraph.newEdge(a, b);
-    gaps.rectangleGraph.newEdge(b, d);
-    gaps.rectangleGraph.newEdge(b, e);
-    gaps.rectangleGraph.newEdge(d, gaps.pathSink);
-    gaps.rectangleGraph.newEdge(e, gaps.pathSink);
-    EXPECT_EQ(gaps.search(), (std::vector<Node>{gaps.pathSource, a, b, e, gaps.pathSink}));
+    HandMadeGraph graph(-50);
+    const Node a = graph.addGap(0, 100);
+    const Node b = graph.addGap(80, 100);
+    const Node d = graph.addGap(0, 70);
+    const Node e = graph.addGap(0, 200);
+    graph.addStep(graph.source, a);
+    graph.addStep(a, b);
+    graph.addStep(b, d);
+    graph.addStep(b, e);
+    graph.addStep(d, graph.sink);
+    graph.addStep(e, graph.sink);
+    EXPECT_EQ(graph.search(), (std::vector<Node>{graph.source, a, b, e, graph.sink}));
+}
+
+TEST(HorizontalCompactionPath, AStepTakenOnceIsDeadForGood) {
+    // a is first reached through x at depth 90: its step to c is taken and
+    // fails (e ends above the depth), its step to d is passed over (d ends
+    // above it). Reached again through b at depth 0, a passes over the dead
+    // step to c, although c would now reach the sink, and goes on through d.
+    HandMadeGraph graph(-50);
+    const Node x = graph.addGap(90, 200);
+    const Node a = graph.addGap(0, 200);
+    const Node b = graph.addGap(0, 200);
+    const Node c = graph.addGap(0, 200);
+    const Node d = graph.addGap(0, 80);
+    const Node e = graph.addGap(0, 85);
+    graph.addStep(graph.source, x);
+    graph.addStep(graph.source, b);
+    graph.addStep(x, a);
+    graph.addStep(b, a);
+    graph.addStep(a, c);
+    graph.addStep(a, d);
+    graph.addStep(c, e);
+    graph.addStep(e, graph.sink);
+    graph.addStep(d, graph.sink);
+    EXPECT_EQ(graph.search(), (std::vector<Node>{graph.source, b, a, d, graph.sink}));
 }
 
 TEST(HorizontalCompactionPath, NoPathLeavesTheVectorEmpty) {
-    GapGraph gaps(-50);
-    const Node a = gaps.addGap(0, 0, 100);
-    gaps.rectangleGraph.newEdge(gaps.pathSource, a);
-    EXPECT_EQ(gaps.search(), std::vector<Node>{});
-    EXPECT_FALSE(gaps.found);
+    HandMadeGraph graph(-50);
+    const Node a = graph.addGap(0, 100);
+    graph.addStep(graph.source, a);
+    EXPECT_EQ(graph.search(), std::vector<Node>{});
+    EXPECT_FALSE(graph.found);
 
-    GapGraph lonely(-50);
-    EXPECT_EQ(lonely.search(), std::vector<Node>{}) << "pathSource without edges";
+    HandMadeGraph lonely(-50);
+    EXPECT_EQ(lonely.search(), std::vector<Node>{}) << "a source without steps";
     EXPECT_FALSE(lonely.found);
 }
 

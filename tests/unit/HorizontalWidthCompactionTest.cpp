@@ -80,8 +80,8 @@ TEST(HorizontalWidthCompaction, NothingToCompact) {
     EXPECT_EQ(oneColumn.edgeColumns[e], 0);
 }
 
-// The shift on its own: a hand-made list of crossed entries, each the
-// crossing of one horizontal segment in a column.
+// The shift on its own: a hand-made list of crossings, each of one
+// horizontal segment in a column.
 TEST(HorizontalWidthCompaction, ShiftAlongPath) {
     struct Node {
         int column;
@@ -156,15 +156,12 @@ TEST(HorizontalWidthCompaction, ShiftAlongPath) {
         for (const Edge& e : c.edges) {
             edges.push_back(drawing.addEdge(nodes[e.source], nodes[e.target], e.column, 20, 90));
         }
-        Compacter::ColumnEntries columnEntries;
-        std::vector<Compacter::EdgeColumnEntry*> crossedEntries;
+        std::vector<Compacter::PathCrossing> crossings;
         for (const Crossing& crossing : c.crossings) {
-            const double y = crossing.sourceSegment ? 20 : 90;
-            crossedEntries.push_back(
-                columnEntries.make<Compacter::EdgeColumnEntry>(edges[crossing.edge], y, y));
-            crossedEntries.back()->column = crossing.column;
+            crossings.push_back(
+                {edges[crossing.edge], crossing.column, crossing.sourceSegment ? 20.0 : 90.0});
         }
-        Compacter::compactAlongPath(drawing.graph, crossedEntries, drawing.nodeColumns,
+        Compacter::compactAlongPath(drawing.graph, crossings, drawing.nodeColumns,
                                     drawing.edgeColumns, drawing.edgeCoordinates);
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             EXPECT_EQ(drawing.nodeColumns[nodes[i]], c.nodeColumns[i]) << c.name << ", node " << i;
@@ -196,8 +193,8 @@ TEST(HorizontalWidthCompaction, BowTests) {
     }
 }
 
-// treatBows on the column map of a first pass: the columns of the bows and
-// the entries of every column afterwards. Every node box is [0,10] (source)
+// treatBows before a first pass: the columns of the bows and the pieces of
+// every column of the first pass's picture. Every node box is [0,10] (source)
 // or [40,50] (target), every edge has its segments at 20 and 30, unless the
 // case says otherwise.
 TEST(HorizontalWidthCompaction, TreatBows) {
@@ -211,6 +208,7 @@ TEST(HorizontalWidthCompaction, TreatBows) {
         std::vector<Edge> edges;
         double targetTop;
         std::vector<int> edgeColumns;
+        std::size_t straightened;
         std::map<int, std::string> columns;
     } cases[] = {
         {"a left bow moves right into the nearer end column",
@@ -219,16 +217,15 @@ TEST(HorizontalWidthCompaction, TreatBows) {
          {{0, 0, -1}},
          40,
          {1},
-         {{-1, ""},
-          {0, ""},
-          {1, "B0[0,10] E0[10,20] E0[20,30] E0[30,30]"},
-          {2, "E0[30,40] B1[40,50]"}}},
+         1,
+         {{0, ""}, {1, "B0[0,10] E0[10,20] E0[20,30] E0[30,30]"}, {2, "E0[30,40] B1[40,50]"}}},
         {"a right bow blocked by a box in its goal column",
          {0},
          {1},
          {{0, 0, 3}},
          25,
          {3},
+         0,
          {{0, "B0[0,10] E0[10,20]"},
           {1, "E0[20,20] B1[25,35] E0[30,25]"},
           {2, "E0[20,20] E0[30,30]"},
@@ -239,9 +236,8 @@ TEST(HorizontalWidthCompaction, TreatBows) {
          {{0, 0, -1}, {0, 0, -2}, {0, 0, 1}},
          40,
          {1, 1, 1},
-         {{-2, ""},
-          {-1, ""},
-          {0, ""},
+         2,
+         {{0, ""},
           {1, "B0[0,10] E0[10,20] E1[10,20] E2[10,20] E2[20,30] E0[20,30] E1[20,30] E0[30,30] "
               "E1[30,30]"},
           {2, "E0[30,40] E1[30,40] E2[30,40] B1[40,50]"}}},
@@ -251,7 +247,8 @@ TEST(HorizontalWidthCompaction, TreatBows) {
          {{0, 0, 3}},
          40,
          {1},
-         {{1, "B0[0,10] E0[10,20] E0[20,30] E0[30,40] B1[40,50]"}, {2, ""}, {3, ""}}},
+         1,
+         {{0, ""}, {1, "B0[0,10] E0[10,20] E0[20,30] E0[30,40] B1[40,50]"}}},
     };
     const SpacingScope spacings(40, 20, 5, 20);
     for (const auto& c : cases) {
@@ -270,20 +267,17 @@ TEST(HorizontalWidthCompaction, TreatBows) {
                 drawing.addEdge(sources[e.source], targets[e.target], e.column, 20, 30));
         }
         Compacter compacter;
-        Compacter::ColumnEntries columnEntries;
-        compacter.initColumnEntries(drawing.graph, drawing.nodeColumns, drawing.edgeColumns,
-                                    drawing.nodeCoordinates, drawing.edgeCoordinates,
-                                    columnEntries);
-        compacter.treatBows(drawing.graph, drawing.nodeColumns, drawing.edgeColumns,
-                            drawing.edgeCoordinates, columnEntries);
+        const std::vector<ColumnPieces::StraightenedBow> straightened =
+            compacter.treatBows(drawing.graph, drawing.nodeColumns, drawing.edgeColumns,
+                                drawing.nodeCoordinates, drawing.edgeCoordinates);
         for (std::size_t i = 0; i < edges.size(); ++i) {
             EXPECT_EQ(drawing.edgeColumns[edges[i]], c.edgeColumns[i]) << c.name << ", edge " << i;
         }
-        std::map<int, std::string> columns;
-        for (auto& column : columnEntries) {
-            columns[column.first] = describeColumn(column.second);
-        }
-        EXPECT_EQ(columns, c.columns) << c.name;
+        EXPECT_EQ(straightened.size(), c.straightened) << c.name;
+        const ColumnPieces pieces =
+            compacter.takePicture(drawing.graph, drawing.nodeColumns, drawing.edgeColumns,
+                                  drawing.nodeCoordinates, drawing.edgeCoordinates, straightened);
+        EXPECT_EQ(describeColumns(pieces), c.columns) << c.name;
     }
 }
 

@@ -1,0 +1,173 @@
+#include "ColumnPieces.h"
+
+#include <algorithm>
+
+using namespace ogdf;
+
+namespace {
+
+// The columns strictly between a and b, as a first and a last column.
+void columnsBetween(int a, int b, int& first, int& last) {
+    first = std::min(a, b) + 1;
+    last = std::max(a, b) - 1;
+}
+
+// The columns a straightened bow has left: from its old column towards the
+// goal, the goal excluded.
+void columnsLeft(const ColumnPieces::StraightenedBow& bow, int& first, int& last) {
+    if (bow.oldColumn < bow.goal) {
+        first = bow.oldColumn;
+        last = bow.goal - 1;
+    } else {
+        first = bow.goal + 1;
+        last = bow.oldColumn;
+    }
+}
+
+} // namespace
+
+ColumnPieces::ColumnPieces(const Graph& graph, const NodeArray<int>& nodeColumns,
+                           const EdgeArray<int>& edgeColumns,
+                           const NodeArray<NodeCoordinates>& nodeCoordinates,
+                           const EdgeArray<EdgeCoordinates>& edgeCoordinates, edge sentinelEdge,
+                           double top, double bottom, int minColumn, int maxColumn,
+                           const std::vector<StraightenedBow>& straightenedBows)
+    : ColumnPieces(piecesOf(graph, nodeColumns, edgeColumns, nodeCoordinates, edgeCoordinates,
+                            straightenedBows),
+                   sentinelEdge, top, bottom, minColumn, maxColumn) {}
+
+ColumnPieces::ColumnPieces(const std::vector<Piece>& made, edge sentinelEdge, double top,
+                           double bottom, int minColumn, int maxColumn)
+    : firstColumn(minColumn), lastColumn(maxColumn) {
+    std::vector<Piece> inRange;
+    inRange.reserve(made.size());
+    for (Piece piece : made) {
+        piece.firstColumn = std::max(piece.firstColumn, firstColumn);
+        piece.lastColumn = std::min(piece.lastColumn, lastColumn);
+        if (piece.firstColumn <= piece.lastColumn) {
+            inRange.push_back(piece);
+        }
+    }
+    sortAndIndex(inRange);
+    topSentinel = static_cast<int>(pieces.size());
+    pieces.push_back({top, top, nullptr, sentinelEdge, firstColumn, lastColumn});
+    bottomSentinel = static_cast<int>(pieces.size());
+    pieces.push_back({bottom, bottom, nullptr, sentinelEdge, firstColumn, lastColumn});
+}
+
+std::vector<ColumnPieces::Piece>
+ColumnPieces::piecesOf(const Graph& graph, const NodeArray<int>& nodeColumns,
+                       const EdgeArray<int>& edgeColumns,
+                       const NodeArray<NodeCoordinates>& nodeCoordinates,
+                       const EdgeArray<EdgeCoordinates>& edgeCoordinates,
+                       const std::vector<StraightenedBow>& straightenedBows) {
+    EdgeArray<const StraightenedBow*> bowOf(graph, nullptr);
+    for (const StraightenedBow& bow : straightenedBows) {
+        bowOf[bow.edge] = &bow;
+    }
+    std::vector<Piece> made;
+    made.reserve(static_cast<std::size_t>(graph.numberOfNodes() + 5 * graph.numberOfEdges()) +
+                 straightenedBows.size());
+    // A bow's piece leaves out the columns the bow has left.
+    auto add = [&](Piece piece, const StraightenedBow* bow) {
+        if (bow != nullptr) {
+            int leftFirst = 0;
+            int leftLast = 0;
+            columnsLeft(*bow, leftFirst, leftLast);
+            if (leftFirst <= piece.firstColumn && piece.firstColumn <= leftLast) {
+                piece.firstColumn = leftLast + 1;
+            }
+            if (leftFirst <= piece.lastColumn && piece.lastColumn <= leftLast) {
+                piece.lastColumn = leftFirst - 1;
+            }
+        }
+        if (piece.firstColumn <= piece.lastColumn) {
+            made.push_back(piece);
+        }
+    };
+    for (node v : graph.nodes) {
+        const int c = nodeColumns[v];
+        add({nodeCoordinates[v].topY, nodeCoordinates[v].bottomY, v, nullptr, c, c}, nullptr);
+    }
+    for (edge e : graph.edges) {
+        const StraightenedBow* bow = bowOf[e];
+        const int cs = nodeColumns[e->source()];
+        const int ce = bow != nullptr ? bow->oldColumn : edgeColumns[e];
+        const int ct = nodeColumns[e->target()];
+        const double y1 = edgeCoordinates[e].sourceSegmentY;
+        const double y2 = edgeCoordinates[e].targetSegmentY;
+        int first = 0;
+        int last = 0;
+        add({nodeCoordinates[e->source()].bottomY, y1, nullptr, e, cs, cs}, bow);
+        columnsBetween(cs, ce, first, last);
+        add({y1, y1, nullptr, e, first, last}, bow);
+        add({y1, y2, nullptr, e, ce, ce}, bow);
+        columnsBetween(ce, ct, first, last);
+        add({y2, y2, nullptr, e, first, last}, bow);
+        add({y2, nodeCoordinates[e->target()].topY, nullptr, e, ct, ct}, bow);
+    }
+    for (const StraightenedBow& bow : straightenedBows) {
+        add({edgeCoordinates[bow.edge].sourceSegmentY, edgeCoordinates[bow.edge].targetSegmentY,
+             nullptr, bow.edge, bow.goal, bow.goal},
+            nullptr);
+    }
+    return made;
+}
+
+void ColumnPieces::sortAndIndex(std::vector<Piece>& made) {
+    std::stable_sort(made.begin(), made.end(), [](const Piece& a, const Piece& b) {
+        return a.startY == b.startY ? a.endY < b.endY : a.startY < b.startY;
+    });
+    pieces = std::move(made);
+    const std::size_t columns = static_cast<std::size_t>(lastColumn - firstColumn) + 1;
+    while (leaves < columns) {
+        leaves *= 2;
+    }
+    treeNodes.assign(2 * leaves, {});
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        std::size_t low = leaf(pieces[i].firstColumn);
+        std::size_t high = leaf(pieces[i].lastColumn) + 1;
+        for (; low < high; low /= 2, high /= 2) {
+            if (low % 2 == 1) {
+                treeNodes[low++].push_back(static_cast<int>(i));
+            }
+            if (high % 2 == 1) {
+                treeNodes[--high].push_back(static_cast<int>(i));
+            }
+        }
+    }
+}
+
+// The lists on the way from the column's leaf to the root are each sorted;
+// they are merged pairwise, round by round.
+void ColumnPieces::column(int c, std::vector<int>& result) const {
+    result.clear();
+    runEnds.clear();
+    for (std::size_t node = leaf(c); node >= 1; node /= 2) {
+        const std::vector<int>& own = treeNodes[node];
+        if (!own.empty()) {
+            result.insert(result.end(), own.begin(), own.end());
+            runEnds.push_back(result.size());
+        }
+    }
+    while (runEnds.size() > 1) {
+        mergeBuffer.resize(result.size());
+        std::size_t start = 0;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < runEnds.size(); i += 2) {
+            const std::size_t middle = runEnds[i];
+            const std::size_t end = i + 1 < runEnds.size() ? runEnds[i + 1] : middle;
+            std::merge(result.begin() + static_cast<std::ptrdiff_t>(start),
+                       result.begin() + static_cast<std::ptrdiff_t>(middle),
+                       result.begin() + static_cast<std::ptrdiff_t>(middle),
+                       result.begin() + static_cast<std::ptrdiff_t>(end),
+                       mergeBuffer.begin() + static_cast<std::ptrdiff_t>(start));
+            runEnds[kept++] = end;
+            start = end;
+        }
+        runEnds.resize(kept);
+        result.swap(mergeBuffer);
+    }
+    result.insert(result.begin(), topSentinel);
+    result.push_back(bottomSentinel);
+}

@@ -1,0 +1,364 @@
+#include "../support/ColumnDescription.h"
+#include "../support/HandBuiltDrawing.h"
+#include "HorizontalEdgeLengthCompacter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Compacter = HorizontalEdgeLengthCompacter;
+
+// Input edges for the pieces of hand-made columns: sharedA and sharedB leave
+// one node, other shares no end node with either.
+struct Edges {
+    HandBuiltDrawing drawing;
+    ogdf::node u = drawing.addNode(0, 0, 0);
+    ogdf::node v = drawing.addNode(0, 0, 0);
+    ogdf::node w = drawing.addNode(0, 0, 0);
+    ogdf::node x = drawing.addNode(0, 0, 0);
+    ogdf::edge sharedA = drawing.addEdge(u, v, 0, 0, 0);
+    ogdf::edge sharedB = drawing.addEdge(u, w, 0, 0, 0);
+    ogdf::edge other = drawing.addEdge(x, w, 0, 0, 0);
+};
+
+// What a hand-made column holds between its sentinels.
+struct Piece {
+    enum Kind { edgePiece, box } kind;
+    double startY;
+    double endY;
+    int edgeChoice = 0; // 0: sharedA, 1: sharedB, 2: other
+};
+
+// Builds columns 0 .. columns.size() - 1, each between a top sentinel at -100
+// and a bottom sentinel at 200, and their gap graph.
+class GapGraphRun {
+public:
+    explicit GapGraphRun(const std::vector<std::vector<Piece>>& columns)
+        : pieces(piecesOf(columns), compacter.getSentinelEdge(), -100, 200, 0,
+                 static_cast<int>(columns.size()) - 1),
+          gaps(pieces) {}
+
+    std::vector<ColumnPieces::Piece> piecesOf(const std::vector<std::vector<Piece>>& columns) {
+        const ogdf::edge choices[] = {edges.sharedA, edges.sharedB, edges.other};
+        std::vector<ColumnPieces::Piece> made;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const int column = static_cast<int>(c);
+            for (const Piece& piece : columns[c]) {
+                if (piece.kind == Piece::box) {
+                    made.push_back({piece.startY, piece.endY, edges.u, nullptr, column, column});
+                } else {
+                    made.push_back({piece.startY, piece.endY, nullptr, choices[piece.edgeChoice],
+                                    column, column});
+                }
+            }
+        }
+        return made;
+    }
+
+    // The steps of pathSource and then of every gap, column by column and
+    // top to bottom, each node's in the order the search prefers them, each
+    // end as "source", "sink", "none" or column:[startY,endY].
+    std::vector<std::string> links() {
+        std::vector<std::string> result;
+        addSteps(GapGraph::pathSource, result);
+        for (int c = pieces.minColumn(); c <= pieces.maxColumn(); ++c) {
+            for (int i = 0; i < gaps.gapCount(c); ++i) {
+                addSteps(gaps.firstGap(c) + i, result);
+            }
+        }
+        return result;
+    }
+
+    void addSteps(GapGraph::Node v, std::vector<std::string>& result) {
+        const int degree = gaps.degree(v);
+        for (int k = 0; k < degree; ++k) {
+            result.push_back(name(v) + "->" + name(gaps.target(v, k)));
+        }
+    }
+
+    std::string name(GapGraph::Node v) const {
+        if (v == GapGraph::pathSource) {
+            return "source";
+        }
+        if (v == GapGraph::pathSink) {
+            return "sink";
+        }
+        if (v == GapGraph::noNode) {
+            return "none";
+        }
+        const GapGraph::Gap& gap = gaps.gap(v);
+        std::ostringstream out;
+        out << gap.column << ":[" << gap.startY << "," << gap.endY << "]";
+        return out.str();
+    }
+
+    Edges edges;
+    Compacter compacter;
+    ColumnPieces pieces;
+    GapGraph gaps;
+};
+
+TEST(HorizontalGapGraph, GapsAndDownwardSteps) {
+    using P = Piece;
+    const struct {
+        const char* name;
+        std::vector<Piece> pieces;
+        const char* gaps;
+        std::vector<std::string> links;
+    } cases[] = {
+        {"touching entries leave no gap",
+         {{P::edgePiece, 0, 10}, {P::edgePiece, 10, 20}},
+         "G[-100,0] G[20,200]",
+         {}},
+        {"overlapping entries merge",
+         {{P::edgePiece, 0, 30}, {P::edgePiece, 10, 20}, {P::edgePiece, 25, 40}},
+         "G[-100,0] G[40,200]",
+         {}},
+        {"a gap behind the furthest reach",
+         {{P::edgePiece, 0, 30}, {P::edgePiece, 10, 20}, {P::edgePiece, 35, 40}},
+         "G[-100,0] G[30,35] G[40,200]",
+         {}},
+        {"one crossing entry",
+         {{P::edgePiece, 50, 50}},
+         "G[-100,50] G[50,200]",
+         {"0:[-100,50]->0:[50,200]"}},
+        {"two crossing entries at one y",
+         {{P::edgePiece, 50, 50}, {P::edgePiece, 50, 50, 2}},
+         "G[-100,50] G[50,200]",
+         {}},
+        {"a zero-height box", {{P::box, 50, 50}}, "G[-100,50] G[50,200]", {}},
+        {"a piece of positive height", {{P::edgePiece, 50, 60}}, "G[-100,50] G[60,200]", {}},
+        {"two crossings with a gap between",
+         {{P::edgePiece, 50, 50}, {P::edgePiece, 60, 60}},
+         "G[-100,50] G[50,60] G[60,200]",
+         {"0:[-100,50]->0:[50,60]", "0:[50,60]->0:[60,200]"}},
+        {"pieces of negative height",
+         {{P::edgePiece, 10, -5}, {P::edgePiece, 12, 15}},
+         "G[-100,10] G[-5,12] G[15,200]",
+         {}},
+    };
+    for (const auto& c : cases) {
+        GapGraphRun run({c.pieces});
+        EXPECT_EQ(describeGaps(run.gaps, 0), c.gaps) << c.name;
+        EXPECT_EQ(run.links(), c.links) << c.name << " (a single column has no path-end steps)";
+    }
+}
+
+TEST(HorizontalGapGraph, TheCrossedPieceLiesBelowAStepDown) {
+    using P = Piece;
+    GapGraphRun run({{{P::edgePiece, 50, 50, 2}, {P::edgePiece, 70, 80}}});
+    const GapGraph::Node top = run.gaps.firstGap(0);
+    ASSERT_EQ(run.gaps.gapCount(0), 3);
+    ASSERT_GE(run.gaps.gap(top).pieceBelow, 0);
+    EXPECT_EQ(run.pieces.piece(run.gaps.gap(top).pieceBelow).edge, run.edges.other);
+    EXPECT_EQ(run.gaps.gap(top + 1).pieceBelow, -1) << "a piece of positive height below";
+    EXPECT_EQ(run.gaps.gap(top + 2).pieceBelow, -1) << "the last gap";
+}
+
+// A gap a in column 0 between two edge pieces and a gap b in column 1,
+// edgeEdgeSpacing 5 and largeEdgeEdgeSpacing 20.
+TEST(HorizontalGapGraph, SidewaysSteps) {
+    const SpacingScope spacings(40, 20, 5, 20);
+    enum Bounds { sharingSource, sharingNothing, boxAbove };
+    const struct {
+        double aStart, aEnd, bStart, bEnd;
+        Bounds bounds;
+        bool toRight, toLeft;
+    } cases[] = {
+        {10, 40, 0, 30, sharingSource, true, true},   {10, 40, 0, 30, sharingNothing, true, true},
+        {10, 40, 0, 25, sharingSource, true, true},   {10, 40, 0, 25, sharingNothing, true, false},
+        {0, 30, 10, 40, sharingSource, true, true},   {0, 30, 10, 40, sharingNothing, true, true},
+        {0, 30, 15, 40, sharingSource, true, true},   {0, 30, 15, 40, sharingNothing, false, true},
+        {0, 40, 10, 30, sharingNothing, true, true},  {0, 10, 10, 20, sharingSource, false, false},
+        {20, 30, 0, 10, sharingSource, false, false}, {10, 40, 0, 25, boxAbove, true, false},
+    };
+    for (const auto& c : cases) {
+        using P = Piece;
+        const int below = c.bounds == sharingSource ? 1 : 2;
+        const P above =
+            c.bounds == boxAbove ? P{P::box, -100, c.aStart} : P{P::edgePiece, -100, c.aStart};
+        GapGraphRun run({{above, {P::edgePiece, c.aEnd, 200, below}},
+                         {{P::edgePiece, -100, c.bStart}, {P::edgePiece, c.bEnd, 200}}});
+        ASSERT_EQ(run.gaps.gapCount(0), 1);
+        ASSERT_EQ(run.gaps.gapCount(1), 1);
+        const std::string a = run.name(run.gaps.firstGap(0));
+        const std::string b = run.name(run.gaps.firstGap(1));
+        std::vector<std::string> expected{"source->" + a};
+        if (c.toRight) {
+            expected.push_back(a + "->" + b);
+        }
+        expected.push_back(a + "->sink");
+        if (c.toLeft) {
+            expected.push_back(b + "->" + a);
+        }
+        EXPECT_EQ(run.links(), expected) << "a [" << c.aStart << "," << c.aEnd << "], b ["
+                                         << c.bStart << "," << c.bEnd << "], " << c.bounds;
+    }
+}
+
+// Right before down before left; on the right the highest gap first, on the
+// left the lowest.
+TEST(HorizontalGapGraph, StepsComeInPreferenceOrder) {
+    const SpacingScope spacings(40, 20, 5, 20);
+    using P = Piece;
+    GapGraphRun run({{{P::edgePiece, 50, 50}}, {{P::edgePiece, 100, 100}}, {{P::edgePiece, 0, 0}}});
+    std::vector<std::string> steps;
+    run.addSteps(run.gaps.firstGap(1), steps);
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"1:[-100,100]->2:[-100,0]", "1:[-100,100]->2:[0,200]",
+                                        "1:[-100,100]->1:[100,200]", "1:[-100,100]->0:[50,200]",
+                                        "1:[-100,100]->0:[-100,50]"}));
+    steps.clear();
+    run.addSteps(GapGraph::pathSource, steps);
+    EXPECT_EQ(steps, (std::vector<std::string>{"source->1:[-100,100]", "source->0:[-100,50]"}))
+        << "the nearest column first, none into the last";
+}
+
+TEST(HorizontalGapGraph, EveryLeftGapScansFromTheLastLinkedRightGap) {
+    const SpacingScope spacings(40, 20, 5, 20);
+    using P = Piece;
+    GapGraphRun run({{{P::edgePiece, 30, 60}}, {}, {}});
+    EXPECT_EQ(run.links(),
+              (std::vector<std::string>{
+                  "source->1:[-100,200]", "source->0:[-100,30]", "0:[-100,30]->1:[-100,200]",
+                  "0:[60,200]->1:[-100,200]", "0:[60,200]->sink", "1:[-100,200]->2:[-100,200]",
+                  "1:[-100,200]->sink", "1:[-100,200]->0:[60,200]", "1:[-100,200]->0:[-100,30]",
+                  "2:[-100,200]->1:[-100,200]"}));
+}
+
+TEST(HorizontalGapGraph, SidewaysScanPassesRightGapsLyingAboveOrBetween) {
+    const SpacingScope spacings(40, 20, 5, 20);
+    // Left gaps [-100,10], [20,30], [40,200]; right gaps [-100,5], [12,18],
+    // [25,35], [38,200]: [12,18] lies between two left gaps and meets none,
+    // each of the others overlaps one left gap. The gap [20,30] lies between
+    // two pieces of one edge, so 5 is enough room for both steps.
+    using P = Piece;
+    GapGraphRun run(
+        {{{P::edgePiece, 10, 20, 2}, {P::edgePiece, 30, 40, 2}},
+         {{P::edgePiece, 5, 12, 2}, {P::edgePiece, 18, 25, 2}, {P::edgePiece, 35, 38, 2}}});
+    EXPECT_EQ(run.links(),
+              (std::vector<std::string>{"source->0:[-100,10]", "0:[-100,10]->1:[-100,5]",
+                                        "0:[20,30]->1:[25,35]", "0:[40,200]->1:[38,200]",
+                                        "0:[40,200]->sink", "1:[-100,5]->0:[-100,10]",
+                                        "1:[25,35]->0:[20,30]", "1:[38,200]->0:[40,200]"}));
+}
+
+// The sideways steps between two neighbouring columns, found by comparing
+// every left gap with every right gap from the last one linked on; each gap
+// named by its column and place.
+std::vector<std::string> plainSidewaysSteps(GapGraph& gaps) {
+    auto name = [&](int c, int i) { return std::to_string(c) + "#" + std::to_string(i); };
+    std::vector<std::string> steps;
+    int scanStart = 0;
+    for (int i = 0; i < gaps.gapCount(0); ++i) {
+        const GapGraph::Gap& a = gaps.gap(gaps.firstGap(0) + i);
+        for (int k = scanStart; k < gaps.gapCount(1); ++k) {
+            const GapGraph::Gap& b = gaps.gap(gaps.firstGap(1) + k);
+            bool toRight = false;
+            bool toLeft = false;
+            if (b.startY <= a.startY && a.startY < b.endY) {
+                toRight = true;
+                toLeft = b.endY - a.startY >= a.spacing;
+            } else if (b.startY < a.endY && a.endY <= b.endY) {
+                toLeft = true;
+                toRight = a.endY - b.startY >= a.spacing;
+            } else if (a.startY <= b.startY && b.endY <= a.endY) {
+                toRight = toLeft = true;
+            } else if (b.startY >= a.endY) {
+                break;
+            }
+            if (toRight) {
+                steps.push_back(name(0, i) + "->" + name(1, k));
+                scanStart = k;
+            }
+            if (toLeft) {
+                steps.push_back(name(1, k) + "->" + name(0, i));
+                scanStart = k;
+            }
+        }
+    }
+    std::sort(steps.begin(), steps.end());
+    return steps;
+}
+
+TEST(HorizontalGapGraph, SidewaysStepsMatchThePlainScan) {
+    const SpacingScope spacings(40, 20, 5, 20);
+    std::mt19937 random(7);
+    auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::vector<Piece>> columns(2);
+        for (auto& pieces : columns) {
+            const int count = pick(0, 12);
+            for (int i = 0; i < count; ++i) {
+                const double start = pick(-120, 220);
+                pieces.push_back({Piece::edgePiece, start, start + pick(-30, 40), pick(0, 2)});
+            }
+        }
+        GapGraphRun run(columns);
+        std::vector<std::string> sideways;
+        for (int c = 0; c < 2; ++c) {
+            for (int i = 0; i < run.gaps.gapCount(c); ++i) {
+                const GapGraph::Node v = run.gaps.firstGap(c) + i;
+                for (int k = 0; k < run.gaps.degree(v); ++k) {
+                    const GapGraph::Node t = run.gaps.target(v, k);
+                    if (t != GapGraph::pathSink && run.gaps.gap(t).column != c) {
+                        sideways.push_back(std::to_string(c) + "#" + std::to_string(i) + "->" +
+                                           std::to_string(1 - c) + "#" +
+                                           std::to_string(t - run.gaps.firstGap(1 - c)));
+                    }
+                }
+            }
+        }
+        std::sort(sideways.begin(), sideways.end());
+        EXPECT_EQ(sideways, plainSidewaysSteps(run.gaps)) << "round " << round;
+    }
+}
+
+TEST(HorizontalGapGraph, PathEndsLinkTheFirstAndLastGapWhereverTheyStand) {
+    // Pieces beyond the sentinels, as negative spacings can give: the pieces
+    // next to the sentinels leave no gap there.
+    using P = Piece;
+    GapGraphRun run(
+        {{{P::edgePiece, -150, 20}, {P::edgePiece, 50, 60}, {P::edgePiece, 80, 250}}, {}});
+    EXPECT_EQ(describeGaps(run.gaps, 0), "G[20,50] G[60,80]");
+    const std::vector<std::string> links = run.links();
+    ASSERT_GE(links.size(), 2u);
+    EXPECT_EQ(links[0], "source->0:[20,50]");
+    EXPECT_NE(std::find(links.begin(), links.end(), "0:[60,80]->sink"), links.end());
+    EXPECT_EQ(std::find(links.begin(), links.end(), "0:[20,50]->sink"), links.end());
+
+    GapGraphRun noGaps({{{P::edgePiece, -150, 250}}, {}});
+    EXPECT_EQ(noGaps.links(), std::vector<std::string>{"source->none"})
+        << "a column without gaps is not linked";
+}
+
+TEST(HorizontalGapGraph, PathEndsStandRightOfEveryColumnBeyondEveryY) {
+    GapGraphRun run({{}, {}});
+    EXPECT_EQ(run.gaps.gap(GapGraph::pathSource).column, 2);
+    EXPECT_EQ(run.gaps.gap(GapGraph::pathSink).column, 2);
+    EXPECT_LT(run.gaps.endY(GapGraph::pathSource), -1e300);
+    EXPECT_GT(run.gaps.startY(GapGraph::pathSink), 1e300);
+}
+
+TEST(HorizontalGapGraph, MinSpacing) {
+    const SpacingScope spacings(40, 20, 5, 20);
+    Edges edges;
+    Compacter compacter;
+    const ogdf::edge sentinel = compacter.getSentinelEdge();
+    EXPECT_EQ(Compacter::minSpacing(edges.sharedA, edges.sharedB), 5.0) << "shared source";
+    EXPECT_EQ(Compacter::minSpacing(edges.sharedB, edges.other), 5.0) << "shared target";
+    EXPECT_EQ(Compacter::minSpacing(edges.sharedA, edges.other), 20.0);
+    EXPECT_EQ(Compacter::minSpacing(edges.other, edges.sharedA), 20.0);
+    EXPECT_EQ(Compacter::minSpacing(sentinel, sentinel), 5.0);
+    EXPECT_EQ(Compacter::minSpacing(sentinel, edges.sharedA), 20.0);
+}
+
+} // namespace
