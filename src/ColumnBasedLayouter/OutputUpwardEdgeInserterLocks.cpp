@@ -135,15 +135,22 @@ void OutputUpwardEdgeInserter::feasibleEdges(UpwardPlanRep& R, face f, adjEntry 
             r = next;
         } while (r != adj);
     };
-    const auto turnsAtSource = [](adjEntry r, adjEntry next) {
-        return r->theEdge()->source() == next->theEdge()->source();
+    // Stepping from r to next the walk passes one node, and it turns at the
+    // face's source when both edges leave that node. A face bounded by two
+    // parallel edges shows why the node passed must be the one tested: the
+    // two edges always share their source, yet the walk first passes their
+    // common target.
+    const auto turnsAtSource = [](adjEntry r, adjEntry next, bool forward) {
+        const node passed = forward ? next->theNode() : r->theNode();
+        return r->theEdge()->source() == passed && next->theEdge()->source() == passed;
     };
 
     const bool collectForward = isOutgoing(adj);
     walk(
         collectForward,
         [&](adjEntry r, adjEntry next) {
-            return external ? r->theEdge()->target() == R.getSuperSink() : turnsAtSource(r, next);
+            return external ? r->theEdge()->target() == R.getSuperSink()
+                            : turnsAtSource(r, next, collectForward);
         },
         [&](adjEntry r) {
             if (r != adj) {
@@ -156,7 +163,8 @@ void OutputUpwardEdgeInserter::feasibleEdges(UpwardPlanRep& R, face f, adjEntry 
     walk(
         !collectForward,
         [&](adjEntry r, adjEntry next) {
-            return external ? r->theEdge()->source() == R.getSuperSource() : turnsAtSource(r, next);
+            return external ? r->theEdge()->source() == R.getSuperSource()
+                            : turnsAtSource(r, next, !collectForward);
         },
         [&](adjEntry r) { locked[r->theEdge()] = true; });
 }

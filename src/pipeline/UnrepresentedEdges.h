@@ -6,11 +6,11 @@
 #include <vector>
 
 // Edges that the topology stage could not put into the upward planar
-// representation (its edge inserter found no path for them, which happens
-// with bundles of parallel edges). The shape stage's column guarantees need
-// every edge it sees to be in the representation, so these are hidden while
-// it runs; afterwards each is restored into a column of its own, right of
-// both its end nodes, where it crosses whatever lies in between.
+// representation (its edge inserter found no path for them). The shape
+// stage's column guarantees need every edge it sees to be in the
+// representation, so these are hidden while it runs; afterwards each is
+// restored into a column of its own, right of both its end nodes, where it
+// crosses whatever lies in between.
 class UnrepresentedEdges {
 public:
     UnrepresentedEdges(ogdf::Graph& G, const ogdf::UpwardPlanRep& representation);

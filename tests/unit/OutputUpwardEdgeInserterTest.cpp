@@ -42,6 +42,23 @@ DrawnGraph walls() {
                        "v-z", "u-t", "t-v", "s-t"});
 }
 
+// walls() with the left path's upper edge doubled: u-x and u-x#2 bound a face
+// of their own, which a path from s across the pair has to pass through.
+DrawnGraph doubledWall() {
+    return DrawnGraph({{"src", 0, -1},
+                       {"a", 0, 0},
+                       {"s", -3, 2},
+                       {"z", 0, 4},
+                       {"w1", 3, 2},
+                       {"u", 0, 1},
+                       {"x", -1, 2},
+                       {"y", 1, 2},
+                       {"v", 0, 3},
+                       {"t", 0, 2}},
+                      {"src-a", "a-s", "s-z", "a-w1", "w1-z", "a-u", "u-x", "u-x#2", "x-v", "u-y",
+                       "y-v", "v-z", "u-t", "t-v", "s-t"});
+}
+
 List<edge> edgeList(const DrawnGraph& drawn, const std::vector<std::string>& names) {
     List<edge> edges;
     for (const std::string& name : names) {
@@ -123,9 +140,11 @@ TEST(OutputUpwardEdgeInserter, StaticLockCountsPendingEdgesAsEdges) {
 TEST(OutputUpwardEdgeInserter, FeasibleEdgesLocksBehindTheEntryOnlyWhenUnconstrained) {
     const DrawnGraph drawnDiamond = diamond();
     const DrawnGraph drawnWalls = walls();
+    const DrawnGraph drawnDoubledWall = doubledWall();
     const std::unique_ptr<UpwardPlanRep> representations[] = {
         upwardtest::representation(drawnDiamond, diamondLeftOut, "src"),
         upwardtest::representation(drawnWalls, {"s-t"}, "src"),
+        upwardtest::representation(drawnDoubledWall, {"s-t"}, "src"),
     };
     OutputUpwardEdgeInserter inserter;
     for (const auto& R : representations) {
@@ -300,6 +319,26 @@ TEST(OutputUpwardEdgeInserter, PathLengthIsTheSumOfAllCrossingCosts) {
         EXPECT_EQ(R->chain(drawn["s-t"]).size(), c.crossings + 1) << c.left << " " << c.w;
         EXPECT_EQ(R->numberOfCrossings(), c.counter) << c.left << " " << c.w;
     }
+}
+
+// The cheap way from s to t leads across both parallel edges and so through
+// the face between them; every other way crosses an edge of cost 100.
+TEST(OutputUpwardEdgeInserter, PathsPassThroughTheFaceBetweenParallelEdges) {
+    const DrawnGraph drawn = doubledWall();
+    EdgeArray<int> cost(drawn.G, 100);
+    for (const char* name : {"u-x", "u-x#2"}) {
+        cost[drawn[name]] = 1;
+    }
+    const auto R = upwardtest::representation(drawn, {"s-t"}, "src");
+    const CombinatorialEmbedding& Gamma = R->getEmbedding();
+    ASSERT_EQ(Gamma.rightFace(R->copy(drawn["u-x"])->adjSource())->size(), 2);
+    OutputUpwardEdgeInserter inserter;
+    inserter.call(*R, cost, edgeList(drawn, {"s-t"}));
+    EXPECT_EQ(R->chain(drawn["s-t"]).size(), 3);
+    EXPECT_EQ(R->numberOfCrossings(), 2);
+    SList<face> externalFaces;
+    EXPECT_TRUE(
+        UpwardPlanarity::isUpwardPlanar_singleSource_embedded(R->getEmbedding(), externalFaces));
 }
 
 TEST(OutputUpwardEdgeInserter, AugmentsOnlyWhenThereIsSomethingToInsert) {

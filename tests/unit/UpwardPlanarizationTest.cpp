@@ -142,11 +142,12 @@ TEST(UpwardPlanarization, GeneratedGraphsGetAnAcyclicRepresentationWithEveryEdge
     }
 }
 
-// Many parallel edges can leave the locked path searches without any path;
-// the search in any direction then takes over where it keeps the
-// representation upward, and the planarizer always ends with an acyclic
-// representation.
-TEST(UpwardPlanarization, GraphsWithManyParallelEdgesStayAcyclic) {
+// Every other edge doubled: the paths of the edge inserter have to pass
+// through the faces between parallel edges, or edges are lost (seeds 10 and
+// 12 show it), and the search in any direction takes over where it keeps the
+// representation upward; the representation stays acyclic and holds every
+// edge.
+TEST(UpwardPlanarization, GraphsWithManyParallelEdgesKeepEveryEdgeAndStayAcyclic) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         Graph G;
         upwardtest::randomDag(G, 15 + seed, 0.12, seed);
@@ -156,6 +157,11 @@ TEST(UpwardPlanarization, GraphsWithManyParallelEdgesStayAcyclic) {
         UpwardPlanRep UPR;
         planarize(G, 1, 1, UPR);
         EXPECT_TRUE(isAcyclic(UPR)) << "seed " << seed;
+        int missing = 0;
+        for (edge e : G.edges) {
+            missing += UPR.chain(e).empty() ? 1 : 0;
+        }
+        EXPECT_EQ(missing, 0) << "seed " << seed;
     }
 }
 

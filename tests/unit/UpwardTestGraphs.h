@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,8 @@ namespace upwardtest {
 
 // A graph given by named nodes at points of a drawing (y grows downward) and
 // edges "u-v" (further edges between the same nodes "u-v#2" and so on). Every adjacency list is
-// sorted by angle, so that the drawing fixes the embedding.
+// sorted by angle, so that the drawing fixes the embedding; edges between the same nodes leave
+// their source in the order given and enter their target in the reverse order, side by side.
 struct DrawnGraph {
     struct Point {
         std::string name;
@@ -46,15 +48,17 @@ struct DrawnGraph {
             edge[e] = G.newEdge(node.at(e.substr(0, dash)), node.at(target));
         }
         for (ogdf::node v : G.nodes) {
-            std::vector<std::pair<double, ogdf::adjEntry>> order;
+            std::vector<std::tuple<double, int, ogdf::adjEntry>> order;
             for (ogdf::adjEntry adj : v->adjEntries) {
                 const auto [x, y] = at[adj->twinNode()];
-                order.push_back({std::atan2(y - at[v].second, x - at[v].first), adj});
+                const int index = adj->theEdge()->index();
+                order.push_back({std::atan2(y - at[v].second, x - at[v].first),
+                                 adj->isSource() ? index : -index, adj});
             }
             std::sort(order.begin(), order.end());
             ogdf::List<ogdf::adjEntry> sorted;
             for (const auto& entry : order) {
-                sorted.pushBack(entry.second);
+                sorted.pushBack(std::get<2>(entry));
             }
             G.sort(v, sorted);
         }
