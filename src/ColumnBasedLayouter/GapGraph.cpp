@@ -35,16 +35,37 @@ SidewaysRelation relate(double aStart, double aEnd, double aSpacing, double bSta
 }
 
 // How many of the places 0 .. count - 1 from the first on hold, where those
-// that hold come first.
-template <typename Holds> int prefixLength(int count, Holds holds) {
+// that hold come first. The search gallops out from guess, so that it stays
+// short and near where the answer is likely.
+template <typename Holds> int prefixLength(int count, int guess, Holds holds) {
+    guess = std::min(std::max(guess, 0), count);
     int low = 0;
-    int end = count;
-    while (low < end) {
-        const int middle = low + (end - low) / 2;
+    int high = count;
+    if (guess < count && holds(guess)) {
+        low = guess + 1;
+        for (int step = 1; low + step - 1 < count; step *= 2) {
+            if (!holds(low + step - 1)) {
+                high = low + step - 1;
+                break;
+            }
+            low += step;
+        }
+    } else {
+        high = guess;
+        for (int step = 1; high - step >= 0; step *= 2) {
+            if (holds(high - step)) {
+                low = high - step + 1;
+                break;
+            }
+            high -= step;
+        }
+    }
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
         if (holds(middle)) {
             low = middle + 1;
         } else {
-            end = middle;
+            high = middle;
         }
     }
     return low;
@@ -213,9 +234,9 @@ void GapGraph::addLeftSteps(Node b, int c, std::vector<Node>& result) {
     const int k = b - columnOf(c).first;
     const Column& left = columnOf(c - 1);
     const int above =
-        prefixLength(left.count, [&](int i) { return startY(left.first + i) < endY(b); });
+        prefixLength(left.count, k, [&](int i) { return startY(left.first + i) < endY(b); });
     scanSideways(c - 1, above);
-    const int end = prefixLength(above, [&](int i) {
+    const int end = prefixLength(above, above, [&](int i) {
         return records[static_cast<std::size_t>(left.first + i)].scanFrom <= k;
     });
     // Found from the bottom up; gaps that start level keep the scans' order.
