@@ -203,15 +203,26 @@ void GapGraph::scanSideways(int c, int count) {
 
 // A left gap's scan passes the right gaps above it and ends at the first one
 // below it, so it steps to every overlapping gap from where its scan starts.
+// Where both columns' gaps are disjoint, the scans pass no overlapping gap,
+// so the steps start at the first right gap that is not above.
 void GapGraph::addRightSteps(Node a, int c, std::vector<Node>& result) {
     if (c >= pieces->maxColumn()) {
         return;
     }
-    scanSideways(c, a - columnOf(c).first + 1);
+    const Column& left = columnOf(c);
     const Column& right = columnOf(c + 1);
+    const int i = a - left.first;
     const Record& own = records[static_cast<std::size_t>(a)];
+    int from = 0;
+    if (left.disjoint && right.disjoint) {
+        from = prefixLength(right.count, i,
+                            [&](int k) { return endY(right.first + k) <= own.startY; });
+    } else {
+        scanSideways(c, i + 1);
+        from = own.scanFrom;
+    }
     const double room = spacing(a);
-    for (int k = own.scanFrom; k < right.count; ++k) {
+    for (int k = from; k < right.count; ++k) {
         const Node b = right.first + k;
         const SidewaysRelation relation = relate(own.startY, own.endY, room, startY(b), endY(b));
         if (relation.kind == SidewaysRelation::below) {
@@ -224,7 +235,8 @@ void GapGraph::addRightSteps(Node a, int c, std::vector<Node>& result) {
 }
 
 // The left gaps whose scans reach b: those that start their scan at or above
-// b and overlap it. Left gaps start in non-decreasing order, and so do their
+// b and overlap it (where both columns' gaps are disjoint, every one that
+// overlaps it). Left gaps start in non-decreasing order, and so do their
 // scans; where they are disjoint, no gap before one that ends above b reaches
 // it. The lowest come first, ties in the order of the scans.
 void GapGraph::addLeftSteps(Node b, int c, std::vector<Node>& result) {
@@ -235,10 +247,13 @@ void GapGraph::addLeftSteps(Node b, int c, std::vector<Node>& result) {
     const Column& left = columnOf(c - 1);
     const int above =
         prefixLength(left.count, k, [&](int i) { return startY(left.first + i) < endY(b); });
-    scanSideways(c - 1, above);
-    const int end = prefixLength(above, above, [&](int i) {
-        return records[static_cast<std::size_t>(left.first + i)].scanFrom <= k;
-    });
+    int end = above;
+    if (!left.disjoint || !columnOf(c).disjoint) {
+        scanSideways(c - 1, above);
+        end = prefixLength(above, above, [&](int i) {
+            return records[static_cast<std::size_t>(left.first + i)].scanFrom <= k;
+        });
+    }
     // Found from the bottom up; gaps that start level keep the scans' order.
     const std::size_t first = result.size();
     for (int i = end - 1; i >= 0; --i) {
