@@ -125,6 +125,7 @@ void ColumnPieces::sortAndIndex(std::vector<Piece>& made) {
     }
     treeNodes.assign(2 * leaves, {});
     for (std::size_t i = 0; i < pieces.size(); ++i) {
+        incidences += static_cast<std::size_t>(pieces[i].lastColumn - pieces[i].firstColumn) + 1;
         std::size_t low = leaf(pieces[i].firstColumn);
         std::size_t high = leaf(pieces[i].lastColumn) + 1;
         for (; low < high; low /= 2, high /= 2) {

@@ -75,6 +75,8 @@ public:
     // sentinel, the sorted pieces, the bottom sentinel.
     void column(int c, std::vector<int>& pieces) const;
     const Piece& piece(int number) const { return pieces[static_cast<std::size_t>(number)]; }
+    // How many pieces all columns together hold, sentinels left out.
+    std::size_t columnIncidences() const { return incidences; }
 
 private:
     // Sorts the pieces, numbers them in their sorted order and enters each
@@ -86,6 +88,7 @@ private:
     int lastColumn;
     // The sorted pieces, then the top and the bottom sentinel.
     std::vector<Piece> pieces;
+    std::size_t incidences = 0;
     int topSentinel;
     int bottomSentinel;
     // Every piece stands in the nodes of a segment tree over the columns that

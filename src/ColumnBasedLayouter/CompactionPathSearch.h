@@ -7,14 +7,15 @@
 // enters a gap lying wholly above the depth it has reached (the lowest start
 // of the gaps on the path so far).
 //
-// The graph gives each node's steps in the order they are preferred:
-// degree(v) and target(v, k) (noNode where the k-th step leads nowhere), and
-// startY(v) and endY(v) of every node; it may grow while it is searched.
-// While a node stays on the path its depth and the nodes before it stay the
-// same, so a step that it passed over, or that leads back onto the path,
-// stays unusable until the node is left, and the next choice resumes behind
-// it. A step taken once is never taken again, nor is one that was found to
-// lead onto the path.
+// The graph gives each node's steps in the order they are preferred
+// (appendSteps(v, steps)), each of them a node or a stand-in for one that
+// resolve(step) names when the step is tried (noNode where it leads
+// nowhere), and startY(v) and endY(v) of every node; it may grow while it is
+// searched, up to nodeBound() nodes. While a node stays on the path its depth
+// and the nodes before it stay the same, so a step that it passed over, or
+// that leads back onto the path, stays unusable until the node is left, and
+// the next choice resumes behind it. A step taken once is never taken again,
+// nor is one that was found to lead onto the path.
 template <typename Graph> class CompactionPathSearch {
 public:
     using Node = typename Graph::Node;
@@ -24,7 +25,13 @@ public:
     // True when path runs from source to sink; false with an empty path
     // otherwise. A search may be run again once the graph has changed.
     bool find(Node source, Node sink, std::vector<Node>& path) {
-        states.assign(static_cast<std::size_t>(graph.numberOfNodes()), State());
+        const std::size_t bound = static_cast<std::size_t>(graph.nodeBound());
+        reachedAs.reserve(bound);
+        onPath.reserve(bound);
+        reachedAs.assign(static_cast<std::size_t>(graph.numberOfNodes()), notReached);
+        onPath.assign(static_cast<std::size_t>(graph.numberOfNodes()), false);
+        reached.clear();
+        steps.clear();
         dead.clear();
         depths.clear();
         path.clear();
@@ -32,21 +39,20 @@ public:
         depths.push_back(graph.startY(source));
         while (!path.empty() && path.back() != sink) {
             const Node v = path.back();
-            State& state = stateOf(v);
-            state.onPath = true;
-            if (state.firstDead < 0) {
-                state.degree = graph.degree(v);
-                state.firstDead = static_cast<int>(dead.size());
-                dead.resize(dead.size() + static_cast<std::size_t>(state.degree), false);
+            onPath[index(v)] = true;
+            if (reachedAs[index(v)] == notReached) {
+                reach(v);
             }
             const double depth = depths.back();
-            const Node next = takeNextStep(v, depth);
+            const Node next = takeNextStep(reachedAs[index(v)], depth);
             if (next != Graph::noNode) {
                 path.push_back(next);
-                stateOf(next).nextStep = 0;
+                if (reachedAs[index(next)] != notReached) {
+                    reached[static_cast<std::size_t>(reachedAs[index(next)])].nextStep = 0;
+                }
                 depths.push_back(std::max(depth, graph.startY(next)));
             } else {
-                stateOf(v).onPath = false;
+                onPath[index(v)] = false;
                 path.pop_back();
                 depths.pop_back();
             }
@@ -55,55 +61,68 @@ public:
     }
 
 private:
-    struct State {
-        bool onPath = false;
-        int degree = 0;
-        int nextStep = 0;
-        // Where the node's steps' marks begin in dead, once it is reached.
-        int firstDead = -1;
+    // A reached node: where its steps lie in steps (and their marks in dead),
+    // and which one it tries next.
+    struct Reached {
+        int firstStep;
+        int stepEnd;
+        int nextStep;
     };
+    static constexpr int notReached = -1;
 
-    State& stateOf(Node v) {
+    // The node's place in the per-node vectors, which grow with the graph.
+    std::size_t index(Node v) {
         const std::size_t i = static_cast<std::size_t>(v);
-        if (i >= states.size()) {
-            states.resize(std::max(i + 1, static_cast<std::size_t>(graph.numberOfNodes())));
+        if (i >= reachedAs.size()) {
+            const std::size_t size = static_cast<std::size_t>(graph.numberOfNodes());
+            reachedAs.resize(size, notReached);
+            onPath.resize(size, false);
         }
-        return states[i];
+        return i;
     }
 
-    // The first usable step of v from its next one on, marked dead, or noNode;
-    // moves the next step behind it.
-    Node takeNextStep(Node v, double depth) {
-        while (true) {
-            State& state = stateOf(v);
-            if (state.nextStep >= state.degree) {
-                return Graph::noNode;
-            }
-            const int k = state.nextStep++;
-            const std::size_t mark = static_cast<std::size_t>(state.firstDead + k);
-            if (dead[mark]) {
+    void reach(Node v) {
+        reachedAs[index(v)] = static_cast<int>(reached.size());
+        const int first = static_cast<int>(steps.size());
+        graph.appendSteps(v, steps);
+        reached.push_back({first, static_cast<int>(steps.size()), 0});
+        dead.resize(steps.size(), false);
+    }
+
+    // The first usable step of the reached node from its next one on, marked
+    // dead, or noNode; moves the next step behind it.
+    Node takeNextStep(int reachedNode, double depth) {
+        Reached& state = reached[static_cast<std::size_t>(reachedNode)];
+        while (state.firstStep + state.nextStep < state.stepEnd) {
+            const std::size_t k = static_cast<std::size_t>(state.firstStep + state.nextStep++);
+            if (dead[k]) {
                 continue;
             }
-            const Node t = graph.target(v, k);
+            const Node t = graph.resolve(steps[k]);
             if (t == Graph::noNode) {
-                dead[mark] = true;
+                dead[k] = true;
                 continue;
             }
+            steps[k] = t;
             if (depth > graph.endY(t)) {
                 continue;
             }
-            if (stateOf(t).onPath) {
-                dead[mark] = true;
+            if (onPath[index(t)]) {
+                dead[k] = true;
                 continue;
             }
-            dead[mark] = true;
+            dead[k] = true;
             return t;
         }
+        return Graph::noNode;
     }
 
     Graph& graph;
     // Kept from search to search, as their storage is.
-    std::vector<State> states;
+    std::vector<int> reachedAs;
+    std::vector<bool> onPath;
+    std::vector<Reached> reached;
+    std::vector<Node> steps;
     std::vector<bool> dead;
     std::vector<double> depths;
 };

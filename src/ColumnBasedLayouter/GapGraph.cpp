@@ -9,16 +9,6 @@
 namespace {
 
 using Piece = ColumnPieces::Piece;
-using Gap = GapGraph::Gap;
-
-// The spacing that a sideways step beside a gap needs: that of the two edges
-// bounding the gap, or the large spacing where a box bounds it.
-double spacingBeside(const Piece& above, const Piece& below) {
-    if (!above.isEdgePiece() || !below.isEdgePiece()) {
-        return static_cast<double>(largeEdgeEdgeSpacing);
-    }
-    return HorizontalEdgeLengthCompacter::minSpacing(above.edge, below.edge);
-}
 
 // How a right gap b stands to a left gap a, and the steps between them; the
 // room needed is the left gap's.
@@ -28,20 +18,28 @@ struct SidewaysRelation {
     bool toLeft;
 };
 
-SidewaysRelation relate(const Gap& a, const Gap& b) {
-    if (b.startY <= a.startY && a.startY < b.endY) {
-        return {SidewaysRelation::overlapping, true, b.endY - a.startY >= a.spacing};
+SidewaysRelation relate(double aStart, double aEnd, double aSpacing, double bStart, double bEnd) {
+    if (bStart <= aStart && aStart < bEnd) {
+        return {SidewaysRelation::overlapping, true, bEnd - aStart >= aSpacing};
     }
-    if (b.startY < a.endY && a.endY <= b.endY) {
-        return {SidewaysRelation::overlapping, a.endY - b.startY >= a.spacing, true};
+    if (bStart < aEnd && aEnd <= bEnd) {
+        return {SidewaysRelation::overlapping, aEnd - bStart >= aSpacing, true};
     }
-    if (a.startY <= b.startY && b.endY <= a.endY) {
+    if (aStart <= bStart && bEnd <= aEnd) {
         return {SidewaysRelation::overlapping, true, true};
     }
-    if (b.startY >= a.endY) {
+    if (bStart >= aEnd) {
         return {SidewaysRelation::below, false, false};
     }
     return {SidewaysRelation::above, false, false};
+}
+
+// Stand-ins for the first gaps of columns, below noNode.
+GapGraph::Node standInFor(int columnIndex) {
+    return -2 - columnIndex;
+}
+int columnIndexOf(GapGraph::Node standIn) {
+    return -2 - standIn;
 }
 
 } // namespace
@@ -49,15 +47,37 @@ SidewaysRelation relate(const Gap& a, const Gap& b) {
 void GapGraph::reset(const ColumnPieces& picture) {
     pieces = &picture;
     columns.assign(static_cast<std::size_t>(picture.maxColumn() - picture.minColumn()) + 1, {});
+    const long long most = 2 + static_cast<long long>(picture.columnIncidences()) +
+                           static_cast<long long>(columns.size());
+    bound = static_cast<int>(std::min<long long>(most, std::numeric_limits<int>::max()));
+    records.reserve(static_cast<std::size_t>(bound));
     const double infinity = std::numeric_limits<double>::infinity();
-    const int beyond = picture.maxColumn() + 1;
-    gaps.clear();
-    gaps.push_back({-infinity, -infinity, 0.0, beyond, -1});
-    gaps.push_back({infinity, infinity, 0.0, beyond, -1});
-    scanFrom.assign(gaps.size(), 0);
-    firstStep.assign(gaps.size(), -1);
-    stepCount.assign(gaps.size(), 0);
-    steps.clear();
+    records.clear();
+    records.push_back({-infinity, -infinity, 0, 0});
+    records.push_back({infinity, infinity, 0, 0});
+    firstNodes.clear();
+    firstNodeColumns.clear();
+}
+
+GapGraph::Gap GapGraph::gap(Node v) const {
+    const int beyond = pieces->maxColumn() + 1;
+    const int column = v == pathSource || v == pathSink ? beyond : columnOfGap(v);
+    return {startY(v), endY(v), spacing(v), column, pieceBelow(v)};
+}
+
+double GapGraph::spacing(Node v) const {
+    return static_cast<double>(records[static_cast<std::size_t>(v)].belowAndSpacing % 2 == 1
+                                   ? edgeEdgeSpacing
+                                   : largeEdgeEdgeSpacing);
+}
+
+int GapGraph::pieceBelow(Node v) const {
+    return records[static_cast<std::size_t>(v)].belowAndSpacing / 2 - 1;
+}
+
+int GapGraph::columnOfGap(Node v) const {
+    const auto later = std::upper_bound(firstNodes.begin(), firstNodes.end(), v);
+    return firstNodeColumns[static_cast<std::size_t>(later - firstNodes.begin()) - 1];
 }
 
 GapGraph::Column& GapGraph::columnOf(int c) {
@@ -70,10 +90,13 @@ GapGraph::Column& GapGraph::columnOf(int c) {
 
 // A gap comes before every piece that starts below the furthest reach of the
 // pieces before it; the piece just above it and the one just below give the
-// room it needs.
+// room it needs: the small spacing between pieces of two edges that share an
+// end, the large one otherwise.
 void GapGraph::findGaps(int c, Column& column) {
     pieces->column(c, scratch);
     column.first = numberOfNodes();
+    firstNodes.push_back(column.first);
+    firstNodeColumns.push_back(c);
     double reach = pieces->piece(scratch.front()).endY;
     int previous = -1;
     int piecesSinceGap = 0;
@@ -81,13 +104,17 @@ void GapGraph::findGaps(int c, Column& column) {
         const Piece& p = pieces->piece(number);
         if (p.startY > reach) {
             if (column.count > 0) {
-                Gap& above = gaps.back();
+                Record& above = records.back();
                 if (piecesSinceGap == 1 && pieces->piece(previous).isZeroHeightEdgePiece()) {
-                    above.pieceBelow = previous;
+                    above.belowAndSpacing += 2 * (previous + 1);
                 }
                 column.disjoint = column.disjoint && reach >= above.endY;
             }
-            gaps.push_back({reach, p.startY, spacingBeside(pieces->piece(previous), p), c, -1});
+            const Piece& q = pieces->piece(previous);
+            const bool small = q.isEdgePiece() && p.isEdgePiece() &&
+                               HorizontalEdgeLengthCompacter::minSpacing(q.edge, p.edge) !=
+                                   static_cast<double>(largeEdgeEdgeSpacing);
+            records.push_back({reach, p.startY, small ? 1 : 0, 0});
             ++column.count;
             piecesSinceGap = 0;
         }
@@ -95,9 +122,6 @@ void GapGraph::findGaps(int c, Column& column) {
         ++piecesSinceGap;
         reach = std::max(reach, p.endY);
     }
-    scanFrom.resize(gaps.size(), 0);
-    firstStep.resize(gaps.size(), -1);
-    stepCount.resize(gaps.size(), 0);
 }
 
 // Every left gap is compared with the right gaps from the last one it or an
@@ -112,11 +136,13 @@ void GapGraph::scanSideways(int c) {
     int scanStart = 0;
     int skipStart = 0;
     for (int i = 0; i < left.count; ++i) {
-        const Node a = left.first + i;
-        scanFrom[static_cast<std::size_t>(a)] = std::max(scanStart, skipStart);
+        Record& a = records[static_cast<std::size_t>(left.first + i)];
+        a.scanFrom = std::max(scanStart, skipStart);
         bool leading = true;
-        for (int k = std::max(scanStart, skipStart); k < right.count; ++k) {
-            const SidewaysRelation::Kind kind = relate(gap(a), gap(right.first + k)).kind;
+        for (int k = a.scanFrom; k < right.count; ++k) {
+            const Record& b = records[static_cast<std::size_t>(right.first + k)];
+            const SidewaysRelation::Kind kind =
+                relate(a.startY, a.endY, 0.0, b.startY, b.endY).kind;
             if (kind == SidewaysRelation::below) {
                 break;
             }
@@ -134,8 +160,7 @@ void GapGraph::scanSideways(int c) {
 
 // A left gap's scan passes the right gaps above it and ends at the first one
 // below it, so it steps to every overlapping gap from where its scan starts.
-void GapGraph::addRightSteps(Node a, std::vector<Node>& result) {
-    const int c = gap(a).column;
+void GapGraph::addRightSteps(Node a, int c, std::vector<Node>& result) {
     if (c >= pieces->maxColumn()) {
         return;
     }
@@ -143,13 +168,16 @@ void GapGraph::addRightSteps(Node a, std::vector<Node>& result) {
         scanSideways(c);
     }
     const Column& right = columnOf(c + 1);
-    for (int k = scanFrom[static_cast<std::size_t>(a)]; k < right.count; ++k) {
-        const SidewaysRelation relation = relate(gap(a), gap(right.first + k));
+    const Record& own = records[static_cast<std::size_t>(a)];
+    const double room = spacing(a);
+    for (int k = own.scanFrom; k < right.count; ++k) {
+        const Node b = right.first + k;
+        const SidewaysRelation relation = relate(own.startY, own.endY, room, startY(b), endY(b));
         if (relation.kind == SidewaysRelation::below) {
             break;
         }
         if (relation.kind == SidewaysRelation::overlapping && relation.toRight) {
-            result.push_back(right.first + k);
+            result.push_back(b);
         }
     }
 }
@@ -158,8 +186,7 @@ void GapGraph::addRightSteps(Node a, std::vector<Node>& result) {
 // b and overlap it. Left gaps start in non-decreasing order, and so do their
 // scans; where they are disjoint, no gap before one that ends above b reaches
 // it. The lowest come first, ties in the order of the scans.
-void GapGraph::addLeftSteps(Node b, std::vector<Node>& result) {
-    const int c = gap(b).column;
+void GapGraph::addLeftSteps(Node b, int c, std::vector<Node>& result) {
     if (c <= pieces->minColumn()) {
         return;
     }
@@ -172,8 +199,8 @@ void GapGraph::addLeftSteps(Node b, std::vector<Node>& result) {
     int end = left.count;
     while (low < end) {
         const int middle = low + (end - low) / 2;
-        const Node a = left.first + middle;
-        if (scanFrom[static_cast<std::size_t>(a)] <= k && startY(a) < endY(b)) {
+        const Record& a = records[static_cast<std::size_t>(left.first + middle)];
+        if (a.scanFrom <= k && a.startY < endY(b)) {
             low = middle + 1;
         } else {
             end = middle;
@@ -183,7 +210,8 @@ void GapGraph::addLeftSteps(Node b, std::vector<Node>& result) {
     const std::size_t first = result.size();
     for (int i = end - 1; i >= 0; --i) {
         const Node a = left.first + i;
-        const SidewaysRelation relation = relate(gap(a), gap(b));
+        const SidewaysRelation relation =
+            relate(startY(a), endY(a), spacing(a), startY(b), endY(b));
         if (relation.kind == SidewaysRelation::overlapping) {
             if (relation.toLeft) {
                 result.push_back(a);
@@ -203,41 +231,31 @@ void GapGraph::addLeftSteps(Node b, std::vector<Node>& result) {
     }
 }
 
-const std::vector<GapGraph::Node>& GapGraph::stepsOf(Node v) {
-    scratchSteps.clear();
-    addRightSteps(v, scratchSteps);
-    const Gap& g = gap(v);
-    const Column& column = columnOf(g.column);
-    if (g.pieceBelow >= 0) {
-        scratchSteps.push_back(v + 1);
-    } else if (v == column.first + column.count - 1 && g.column < pieces->maxColumn()) {
-        scratchSteps.push_back(pathSink);
-    }
-    addLeftSteps(v, scratchSteps);
-    return scratchSteps;
-}
-
-int GapGraph::degree(Node v) {
+void GapGraph::appendSteps(Node v, std::vector<Node>& steps) {
     if (v == pathSource) {
-        return pieces->maxColumn() - pieces->minColumn();
+        for (int c = pieces->maxColumn() - 1; c >= pieces->minColumn(); --c) {
+            steps.push_back(standInFor(c - pieces->minColumn()));
+        }
+        return;
     }
     if (v == pathSink) {
-        return 0;
+        return;
     }
-    const std::size_t i = static_cast<std::size_t>(v);
-    if (firstStep[i] < 0) {
-        const std::vector<Node>& own = stepsOf(v);
-        firstStep[i] = static_cast<int>(steps.size());
-        stepCount[i] = static_cast<int>(own.size());
-        steps.insert(steps.end(), own.begin(), own.end());
+    const int c = columnOfGap(v);
+    addRightSteps(v, c, steps);
+    const Column& column = columnOf(c);
+    if (pieceBelow(v) >= 0) {
+        steps.push_back(v + 1);
+    } else if (v == column.first + column.count - 1 && c < pieces->maxColumn()) {
+        steps.push_back(pathSink);
     }
-    return stepCount[i];
+    addLeftSteps(v, c, steps);
 }
 
-GapGraph::Node GapGraph::target(Node v, int k) {
-    if (v == pathSource) {
-        const int c = pieces->maxColumn() - 1 - k;
-        return gapCount(c) > 0 ? firstGap(c) : noNode;
+GapGraph::Node GapGraph::resolve(Node step) {
+    if (step >= noNode) {
+        return step;
     }
-    return steps[static_cast<std::size_t>(firstStep[static_cast<std::size_t>(v)] + k)];
+    const int c = pieces->minColumn() + columnIndexOf(step);
+    return gapCount(c) > 0 ? firstGap(c) : noNode;
 }

@@ -47,16 +47,18 @@ public:
     // the graph's use.
     void reset(const ColumnPieces& picture);
 
-    // The steps of a node: how many, and the target of the k-th preferred
-    // one, or noNode where it leads nowhere (pathSource's step into a column
-    // without gaps).
-    int degree(Node v);
-    Node target(Node v, int k);
+    // Appends the steps of a node in the order of preference; pathSource's
+    // steps into the columns stand in for the columns' first gaps until
+    // resolve names them (noNode for a column without gaps).
+    void appendSteps(Node v, std::vector<Node>& steps);
+    Node resolve(Node step);
 
-    const Gap& gap(Node v) const { return gaps[static_cast<std::size_t>(v)]; }
-    double startY(Node v) const { return gap(v).startY; }
-    double endY(Node v) const { return gap(v).endY; }
-    int numberOfNodes() const { return static_cast<int>(gaps.size()); }
+    Gap gap(Node v) const;
+    double startY(Node v) const { return records[static_cast<std::size_t>(v)].startY; }
+    double endY(Node v) const { return records[static_cast<std::size_t>(v)].endY; }
+    int numberOfNodes() const { return static_cast<int>(records.size()); }
+    // No pass has more nodes: every gap lies above a piece of its column.
+    int nodeBound() const { return bound; }
 
     // The gaps of a column of the range, top to bottom: consecutive nodes
     // from the first one on.
@@ -66,6 +68,16 @@ public:
     const ColumnPieces& columnPieces() const { return *pieces; }
 
 private:
+    // What a gap keeps: its stretch, the piece below it and whether it needs
+    // only the small spacing (in one number), and, once its column has been
+    // scanned, where its scan into the next column starts.
+    struct Record {
+        double startY;
+        double endY;
+        int belowAndSpacing;
+        int scanFrom;
+    };
+
     struct Column {
         Node first = noNode;
         int count = 0;
@@ -77,23 +89,25 @@ private:
     };
 
     Column& columnOf(int c);
+    // The column of a gap: columns are given their nodes in the order they
+    // are first looked into.
+    int columnOfGap(Node v) const;
     void findGaps(int c, Column& column);
     // For every gap of column c, the first gap of column c + 1 that the
     // sideways scan compares it with.
     void scanSideways(int c);
-    void addRightSteps(Node v, std::vector<Node>& steps);
-    void addLeftSteps(Node v, std::vector<Node>& steps);
-    const std::vector<Node>& stepsOf(Node v);
+    void addRightSteps(Node v, int c, std::vector<Node>& steps);
+    void addLeftSteps(Node v, int c, std::vector<Node>& steps);
+    double spacing(Node v) const;
+    int pieceBelow(Node v) const;
 
     const ColumnPieces* pieces = nullptr;
-    std::vector<Gap> gaps;
+    int bound = 2;
+    std::vector<Record> records;
     std::vector<Column> columns;
-    // By node: where the sideways scan into the next column starts.
-    std::vector<int> scanFrom;
-    // By node: where its steps begin in steps, once asked for.
-    std::vector<int> firstStep;
-    std::vector<int> stepCount;
-    std::vector<Node> steps;
+    // The first node of every column looked into, in that order, and the
+    // column.
+    std::vector<Node> firstNodes;
+    std::vector<int> firstNodeColumns;
     std::vector<int> scratch;
-    std::vector<Node> scratchSteps;
 };

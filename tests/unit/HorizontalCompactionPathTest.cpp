@@ -25,11 +25,14 @@ public:
     }
     void addStep(Node from, Node to) { gaps[static_cast<std::size_t>(from)].steps.push_back(to); }
 
-    int degree(Node v) const { return static_cast<int>(at(v).steps.size()); }
-    Node target(Node v, int k) const { return at(v).steps[static_cast<std::size_t>(k)]; }
+    void appendSteps(Node v, std::vector<Node>& steps) const {
+        steps.insert(steps.end(), at(v).steps.begin(), at(v).steps.end());
+    }
+    Node resolve(Node step) const { return step; }
     double startY(Node v) const { return at(v).startY; }
     double endY(Node v) const { return at(v).endY; }
     int numberOfNodes() const { return static_cast<int>(gaps.size()); }
+    int nodeBound() const { return numberOfNodes(); }
 
     std::vector<Node> search() {
         std::vector<Node> path{sink};

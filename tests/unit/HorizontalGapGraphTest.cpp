@@ -76,10 +76,19 @@ public:
     }
 
     void addSteps(GapGraph::Node v, std::vector<std::string>& result) {
-        const int degree = gaps.degree(v);
-        for (int k = 0; k < degree; ++k) {
-            result.push_back(name(v) + "->" + name(gaps.target(v, k)));
+        for (const GapGraph::Node step : stepsOf(v)) {
+            result.push_back(name(v) + "->" + name(step));
         }
+    }
+
+    // The steps of a node, each resolved.
+    std::vector<GapGraph::Node> stepsOf(GapGraph::Node v) {
+        std::vector<GapGraph::Node> steps;
+        gaps.appendSteps(v, steps);
+        for (GapGraph::Node& step : steps) {
+            step = gaps.resolve(step);
+        }
+        return steps;
     }
 
     std::string name(GapGraph::Node v) const {
@@ -307,8 +316,7 @@ TEST(HorizontalGapGraph, SidewaysStepsMatchThePlainScan) {
         for (int c = 0; c < 2; ++c) {
             for (int i = 0; i < run.gaps.gapCount(c); ++i) {
                 const GapGraph::Node v = run.gaps.firstGap(c) + i;
-                for (int k = 0; k < run.gaps.degree(v); ++k) {
-                    const GapGraph::Node t = run.gaps.target(v, k);
+                for (const GapGraph::Node t : run.stepsOf(v)) {
                     if (t != GapGraph::pathSink && run.gaps.gap(t).column != c) {
                         sideways.push_back(std::to_string(c) + "#" + std::to_string(i) + "->" +
                                            std::to_string(1 - c) + "#" +
