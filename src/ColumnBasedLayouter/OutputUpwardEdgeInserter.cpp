@@ -6,6 +6,7 @@
 #include <ogdf/basic/simple_graph_alg.h>
 #include <ogdf/upward/UpwardPlanarity.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -52,6 +53,23 @@ bool isInsertionPath(const CombinatorialEmbedding& Gamma, node s, node t,
         visited[current] = true;
     }
     return Gamma.rightFace(path.back()) == current;
+}
+
+bool hasNegativeCost(const Graph& G, const EdgeArray<int>& cost) {
+    for (edge e : G.edges) {
+        if (cost[e] < 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+EdgeArray<int> withoutNegativeCosts(const Graph& G, const EdgeArray<int>& cost) {
+    EdgeArray<int> clamped(cost);
+    for (edge e : G.edges) {
+        clamped[e] = std::max(clamped[e], 0);
+    }
+    return clamped;
 }
 
 } // namespace
@@ -140,19 +158,31 @@ bool OutputUpwardEdgeInserter::insertFeasible(UpwardPlanRep& R, List<edge>& toIn
 // test. Should the locks leave no such path, the search is repeated without
 // the constraint, and then in any direction; a path of that last search is
 // only taken when the representation stays upward and acyclic with it, as
-// OGDF's insertion breaks down otherwise. False, with the edge not inserted,
-// when there is no path of any kind.
+// OGDF's insertion breaks down otherwise. Negative crossing costs make the
+// searches' distances unreliable, so that they may find nothing; they are
+// then repeated with those costs taken as 0 (the crossing counter still adds
+// the costs given). False, with the edge not inserted, when there is no path
+// of any kind.
 bool OutputUpwardEdgeInserter::insertForced(UpwardPlanRep& R, List<edge>& toInsert,
                                             EdgeArray<int>& cost) {
     const edge e = toInsert.popFrontRet();
     SList<adjEntry> path;
-    if (constraintFIP(R, toInsert, cost, e, path) || minFIP(R, toInsert, cost, e, path) ||
-        (getPath(R, toInsert, cost, e, path, PathSearch::AnyDirection) &&
-         keepsUpwardEmbedding(R, e, path))) {
-        R.insertEdgePathEmbedded(e, path, cost);
-        return true;
+    bool found = forcedPath(R, toInsert, cost, e, path);
+    if (!found && hasNegativeCost(R.original(), cost)) {
+        EdgeArray<int> withoutNegatives = withoutNegativeCosts(R.original(), cost);
+        found = forcedPath(R, toInsert, withoutNegatives, e, path);
     }
-    return false;
+    if (found) {
+        R.insertEdgePathEmbedded(e, path, cost);
+    }
+    return found;
+}
+
+bool OutputUpwardEdgeInserter::forcedPath(UpwardPlanRep& R, List<edge>& toInsert,
+                                          EdgeArray<int>& cost, edge e, SList<adjEntry>& path) {
+    return constraintFIP(R, toInsert, cost, e, path) || minFIP(R, toInsert, cost, e, path) ||
+           (getPath(R, toInsert, cost, e, path, PathSearch::AnyDirection) &&
+            keepsUpwardEmbedding(R, e, path));
 }
 
 bool OutputUpwardEdgeInserter::minFIP(UpwardPlanRep& R, List<edge>& pendingEdges,

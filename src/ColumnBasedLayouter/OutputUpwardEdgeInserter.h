@@ -63,6 +63,8 @@ private:
     int insertAll(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
     bool insertFeasible(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
     bool insertForced(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
+    bool forcedPath(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost, edge e,
+                    SList<adjEntry>& path);
     bool minFIP(UpwardPlanRep& R, List<edge>& pendingEdges, EdgeArray<int>& cost, edge eOrig,
                 SList<adjEntry>& path);
     bool constraintFIP(UpwardPlanRep& R, List<edge>& pendingEdges, EdgeArray<int>& cost, edge eOrig,

@@ -165,6 +165,31 @@ TEST(UpwardPlanarization, GraphsWithManyParallelEdgesKeepEveryEdgeAndStayAcyclic
     }
 }
 
+// Negative crossing costs make the distances of the path searches unreliable,
+// and they may end without a path; the edge is then routed as if no
+// crossing cost were below 0.
+TEST(UpwardPlanarization, NegativeCrossingCostsKeepEveryEdge) {
+    const struct {
+        unsigned seed;
+        int cost;
+    } cases[] = {{3, -1}, {7, -3}, {10, -1}};
+    for (const auto& c : cases) {
+        Graph G;
+        upwardtest::randomDag(G, 12 + c.seed, 0.2, c.seed);
+        upwardtest::doubleEveryKthEdge(G, 2);
+        upwardtest::addSourceAndSink(G);
+        setSeed(17);
+        UpwardPlanRep UPR;
+        planarize(G, 1, c.cost, UPR);
+        EXPECT_TRUE(isAcyclic(UPR)) << "seed " << c.seed << " cost " << c.cost;
+        int missing = 0;
+        for (edge e : G.edges) {
+            missing += UPR.chain(e).empty() ? 1 : 0;
+        }
+        EXPECT_EQ(missing, 0) << "seed " << c.seed << " cost " << c.cost;
+    }
+}
+
 TEST(UpwardPlanarization, TwoRunsOnTheSameInputGiveTheSameRepresentation) {
     const std::function<void(Graph&)> builds[] = {
         [](Graph& G) { upwardtest::randomDag(G, 30, 0.2, 2); },
