@@ -12,6 +12,11 @@ void columnsBetween(int a, int b, int& first, int& last) {
     last = std::max(a, b) - 1;
 }
 
+ColumnPieces::Ends endsOf(edge e) {
+    return e != nullptr ? ColumnPieces::Ends{e->source(), e->target()}
+                        : ColumnPieces::Ends{nullptr, nullptr};
+}
+
 // The columns a straightened bow has left: from its old column towards the
 // goal, the goal excluded.
 void columnsLeft(const ColumnPieces::StraightenedBow& bow, int& first, int& last) {
@@ -34,9 +39,11 @@ ColumnPieces::ColumnPieces(const std::vector<Piece>& made, const std::vector<std
     topSentinel = static_cast<int>(pieces.size());
     pieces.push_back({top, top, nullptr, sentinelEdge, firstColumn, lastColumn});
     spans.push_back({top, top});
+    edgeEnds.push_back(endsOf(sentinelEdge));
     bottomSentinel = static_cast<int>(pieces.size());
     pieces.push_back({bottom, bottom, nullptr, sentinelEdge, firstColumn, lastColumn});
     spans.push_back({bottom, bottom});
+    edgeEnds.push_back(endsOf(sentinelEdge));
 }
 
 std::vector<ColumnPieces::Piece>
@@ -131,6 +138,7 @@ void ColumnPieces::index(const std::vector<Piece>& made, const std::vector<std::
     treeNodes.assign(2 * leaves, {});
     pieces.reserve(made.size() + 2);
     spans.reserve(made.size() + 2);
+    edgeEnds.reserve(made.size() + 2);
     for (const std::size_t place : order) {
         Piece piece = made[place];
         piece.firstColumn = std::max(piece.firstColumn, firstColumn);
@@ -141,6 +149,7 @@ void ColumnPieces::index(const std::vector<Piece>& made, const std::vector<std::
         const int number = static_cast<int>(pieces.size());
         pieces.push_back(piece);
         spans.push_back({piece.startY, piece.endY});
+        edgeEnds.push_back(endsOf(piece.edge));
         incidences += static_cast<std::size_t>(piece.lastColumn - piece.firstColumn) + 1;
         std::size_t low = leaf(piece.firstColumn);
         std::size_t high = leaf(piece.lastColumn) + 1;

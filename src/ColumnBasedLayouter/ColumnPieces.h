@@ -81,6 +81,13 @@ public:
         double endY;
     };
     const Span& span(int number) const { return spans[static_cast<std::size_t>(number)]; }
+    // The end nodes of an edge piece's edge (null for a box), kept apart so
+    // that comparing two pieces' edges reads no edge.
+    struct Ends {
+        ogdf::node source;
+        ogdf::node target;
+    };
+    const Ends& ends(int number) const { return edgeEnds[static_cast<std::size_t>(number)]; }
     // How many pieces all columns together hold, sentinels left out.
     std::size_t columnIncidences() const { return incidences; }
 
@@ -94,6 +101,7 @@ private:
     // The sorted pieces, then the top and the bottom sentinel.
     std::vector<Piece> pieces;
     std::vector<Span> spans;
+    std::vector<Ends> edgeEnds;
     std::size_t incidences = 0;
     int topSentinel;
     int bottomSentinel;

@@ -162,11 +162,13 @@ void GapGraph::findGaps(int c, Column& column) {
 }
 
 bool GapGraph::needsSmallSpacing(int above, int below) const {
-    const Piece& q = pieces->piece(above);
-    const Piece& p = pieces->piece(below);
-    return q.isEdgePiece() && p.isEdgePiece() &&
-           HorizontalEdgeLengthCompacter::minSpacing(q.edge, p.edge) !=
-               static_cast<double>(largeEdgeEdgeSpacing);
+    if (!pieces->piece(above).isEdgePiece() || !pieces->piece(below).isEdgePiece()) {
+        return false;
+    }
+    const ColumnPieces::Ends& q = pieces->ends(above);
+    const ColumnPieces::Ends& p = pieces->ends(below);
+    return HorizontalEdgeLengthCompacter::minSpacing(q.source, q.target, p.source, p.target) !=
+           static_cast<double>(largeEdgeEdgeSpacing);
 }
 
 // Every left gap is compared with the right gaps from the last one it or an
