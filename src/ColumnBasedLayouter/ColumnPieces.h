@@ -105,11 +105,15 @@ private:
     std::size_t incidences = 0;
     int topSentinel;
     int bottomSentinel;
+    template <typename Visit> void forEachTreeNode(const Piece& piece, Visit visit) const;
+
     // Every piece stands in the nodes of a segment tree over the columns that
     // together cover its columns; a column's pieces are those of the nodes on
-    // the way from its leaf to the root. Each node's list is sorted.
+    // the way from its leaf to the root. The pieces of node i are
+    // treeEntries[treeStarts[i] .. treeStarts[i + 1]), sorted.
     std::size_t leaves = 1;
-    std::vector<std::vector<int>> treeNodes;
+    std::vector<int> treeStarts;
+    std::vector<int> treeEntries;
     // Room for putting a column together, kept from column to column.
     mutable std::vector<std::size_t> runEnds;
     mutable std::vector<int> mergeBuffer;
