@@ -88,6 +88,11 @@ public:
         ogdf::node target;
     };
     const Ends& ends(int number) const { return edgeEnds[static_cast<std::size_t>(number)]; }
+    // What Piece tells of a numbered piece, read from the arrays kept apart.
+    bool isEdgePiece(int number) const { return ends(number).source != nullptr; }
+    bool isZeroHeightEdgePiece(int number) const {
+        return isEdgePiece(number) && span(number).startY == span(number).endY;
+    }
     // How many pieces all columns together hold, sentinels left out.
     std::size_t columnIncidences() const { return incidences; }
 

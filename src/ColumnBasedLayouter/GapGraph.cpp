@@ -142,7 +142,7 @@ void GapGraph::findGaps(int c, Column& column) {
         if (p.startY > reach) {
             if (column.count > 0) {
                 Record& above = records.back();
-                if (piecesSinceGap == 1 && pieces->piece(previous).isZeroHeightEdgePiece()) {
+                if (piecesSinceGap == 1 && pieces->isZeroHeightEdgePiece(previous)) {
                     above.belowAndSpacing += 2 * (previous + 1);
                 }
                 column.disjoint = column.disjoint && reach >= above.endY;
@@ -162,7 +162,7 @@ void GapGraph::findGaps(int c, Column& column) {
 }
 
 bool GapGraph::needsSmallSpacing(int above, int below) const {
-    if (!pieces->piece(above).isEdgePiece() || !pieces->piece(below).isEdgePiece()) {
+    if (!pieces->isEdgePiece(above) || !pieces->isEdgePiece(below)) {
         return false;
     }
     const ColumnPieces::Ends& q = pieces->ends(above);
