@@ -29,7 +29,7 @@ public:
         reachedAs.reserve(bound);
         onPath.reserve(bound);
         reachedAs.assign(static_cast<std::size_t>(graph.numberOfNodes()), notReached);
-        onPath.assign(static_cast<std::size_t>(graph.numberOfNodes()), false);
+        onPath.assign(static_cast<std::size_t>(graph.numberOfNodes()), 0);
         reached.clear();
         steps.clear();
         dead.clear();
@@ -39,7 +39,7 @@ public:
         depths.push_back(graph.startY(source));
         while (!path.empty() && path.back() != sink) {
             const Node v = path.back();
-            onPath[index(v)] = true;
+            onPath[index(v)] = 1;
             if (reachedAs[index(v)] == notReached) {
                 reach(v);
             }
@@ -52,7 +52,7 @@ public:
                 }
                 depths.push_back(std::max(depth, graph.startY(next)));
             } else {
-                onPath[index(v)] = false;
+                onPath[index(v)] = 0;
                 path.pop_back();
                 depths.pop_back();
             }
@@ -76,7 +76,7 @@ private:
         if (i >= reachedAs.size()) {
             const std::size_t size = static_cast<std::size_t>(graph.numberOfNodes());
             reachedAs.resize(size, notReached);
-            onPath.resize(size, false);
+            onPath.resize(size, 0);
         }
         return i;
     }
@@ -86,7 +86,7 @@ private:
         const int first = static_cast<int>(steps.size());
         graph.appendSteps(v, steps);
         reached.push_back({first, static_cast<int>(steps.size()), 0});
-        dead.resize(steps.size(), false);
+        dead.resize(steps.size(), 0);
     }
 
     // The first usable step of the reached node from its next one on, marked
@@ -100,7 +100,7 @@ private:
             }
             const Node t = graph.resolve(steps[k]);
             if (t == Graph::noNode) {
-                dead[k] = true;
+                dead[k] = 1;
                 continue;
             }
             steps[k] = t;
@@ -108,10 +108,10 @@ private:
                 continue;
             }
             if (onPath[index(t)]) {
-                dead[k] = true;
+                dead[k] = 1;
                 continue;
             }
-            dead[k] = true;
+            dead[k] = 1;
             return t;
         }
         return Graph::noNode;
@@ -120,9 +120,9 @@ private:
     Graph& graph;
     // Kept from search to search, as their storage is.
     std::vector<int> reachedAs;
-    std::vector<bool> onPath;
+    std::vector<char> onPath;
     std::vector<Reached> reached;
     std::vector<Node> steps;
-    std::vector<bool> dead;
+    std::vector<char> dead;
     std::vector<double> depths;
 };
