@@ -26,33 +26,17 @@ void columnsLeft(const ColumnPieces::StraightenedBow& bow, int& first, int& last
 
 } // namespace
 
-ColumnPieces::ColumnPieces(const Graph& graph, const NodeArray<int>& nodeColumns,
-                           const EdgeArray<int>& edgeColumns,
-                           const NodeArray<NodeCoordinates>& nodeCoordinates,
-                           const EdgeArray<EdgeCoordinates>& edgeCoordinates, edge sentinelEdge,
-                           double top, double bottom, int minColumn, int maxColumn,
-                           const std::vector<StraightenedBow>& straightenedBows)
-    : ColumnPieces(piecesOf(graph, nodeColumns, edgeColumns, nodeCoordinates, edgeCoordinates,
-                            straightenedBows),
-                   sentinelEdge, top, bottom, minColumn, maxColumn) {}
-
-ColumnPieces::ColumnPieces(const std::vector<Piece>& made, edge sentinelEdge, double top,
-                           double bottom, int minColumn, int maxColumn)
+ColumnPieces::ColumnPieces(const std::vector<Piece>& made, const std::vector<std::size_t>& order,
+                           edge sentinelEdge, double top, double bottom, int minColumn,
+                           int maxColumn)
     : firstColumn(minColumn), lastColumn(maxColumn) {
-    std::vector<Piece> inRange;
-    inRange.reserve(made.size());
-    for (Piece piece : made) {
-        piece.firstColumn = std::max(piece.firstColumn, firstColumn);
-        piece.lastColumn = std::min(piece.lastColumn, lastColumn);
-        if (piece.firstColumn <= piece.lastColumn) {
-            inRange.push_back(piece);
-        }
-    }
-    sortAndIndex(inRange);
+    index(made, order);
     topSentinel = static_cast<int>(pieces.size());
     pieces.push_back({top, top, nullptr, sentinelEdge, firstColumn, lastColumn});
+    spans.push_back({top, top});
     bottomSentinel = static_cast<int>(pieces.size());
     pieces.push_back({bottom, bottom, nullptr, sentinelEdge, firstColumn, lastColumn});
+    spans.push_back({bottom, bottom});
 }
 
 std::vector<ColumnPieces::Piece>
@@ -81,9 +65,7 @@ ColumnPieces::piecesOf(const Graph& graph, const NodeArray<int>& nodeColumns,
                 piece.lastColumn = leftFirst - 1;
             }
         }
-        if (piece.firstColumn <= piece.lastColumn) {
-            made.push_back(piece);
-        }
+        made.push_back(piece);
     };
     for (node v : graph.nodes) {
         const int c = nodeColumns[v];
@@ -114,26 +96,60 @@ ColumnPieces::piecesOf(const Graph& graph, const NodeArray<int>& nodeColumns,
     return made;
 }
 
-void ColumnPieces::sortAndIndex(std::vector<Piece>& made) {
-    std::stable_sort(made.begin(), made.end(), [](const Piece& a, const Piece& b) {
-        return a.startY == b.startY ? a.endY < b.endY : a.startY < b.startY;
+// Sorts keys beside the pieces' places, so that the comparisons read one
+// small array.
+std::vector<std::size_t> ColumnPieces::sortedOrder(const std::vector<Piece>& made) {
+    struct Key {
+        double startY;
+        double endY;
+        std::size_t made;
+    };
+    std::vector<Key> keys;
+    keys.reserve(made.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        keys.push_back({made[i].startY, made[i].endY, i});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.startY != b.startY) {
+            return a.startY < b.startY;
+        }
+        return a.endY != b.endY ? a.endY < b.endY : a.made < b.made;
     });
-    pieces = std::move(made);
+    std::vector<std::size_t> order;
+    order.reserve(keys.size());
+    for (const Key& key : keys) {
+        order.push_back(key.made);
+    }
+    return order;
+}
+
+void ColumnPieces::index(const std::vector<Piece>& made, const std::vector<std::size_t>& order) {
     const std::size_t columns = static_cast<std::size_t>(lastColumn - firstColumn) + 1;
     while (leaves < columns) {
         leaves *= 2;
     }
     treeNodes.assign(2 * leaves, {});
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        incidences += static_cast<std::size_t>(pieces[i].lastColumn - pieces[i].firstColumn) + 1;
-        std::size_t low = leaf(pieces[i].firstColumn);
-        std::size_t high = leaf(pieces[i].lastColumn) + 1;
+    pieces.reserve(made.size() + 2);
+    spans.reserve(made.size() + 2);
+    for (const std::size_t place : order) {
+        Piece piece = made[place];
+        piece.firstColumn = std::max(piece.firstColumn, firstColumn);
+        piece.lastColumn = std::min(piece.lastColumn, lastColumn);
+        if (piece.firstColumn > piece.lastColumn) {
+            continue;
+        }
+        const int number = static_cast<int>(pieces.size());
+        pieces.push_back(piece);
+        spans.push_back({piece.startY, piece.endY});
+        incidences += static_cast<std::size_t>(piece.lastColumn - piece.firstColumn) + 1;
+        std::size_t low = leaf(piece.firstColumn);
+        std::size_t high = leaf(piece.lastColumn) + 1;
         for (; low < high; low /= 2, high /= 2) {
             if (low % 2 == 1) {
-                treeNodes[low++].push_back(static_cast<int>(i));
+                treeNodes[low++].push_back(number);
             }
             if (high % 2 == 1) {
-                treeNodes[--high].push_back(static_cast<int>(i));
+                treeNodes[--high].push_back(number);
             }
         }
     }

@@ -41,26 +41,26 @@ public:
         int goal;
     };
 
-    // The drawing's pieces in the columns minColumn .. maxColumn, between the
-    // top and the bottom sentinel (zero-height pieces of sentinelEdge at top
-    // and bottom). The pieces of a straightened bow are left where they stood
-    // before the move, except in the columns from its old column to the goal
-    // (the goal excluded), and its middle piece in the goal comes behind every
-    // piece it ties with.
-    ColumnPieces(const ogdf::Graph& graph, const ogdf::NodeArray<int>& nodeColumns,
-                 const ogdf::EdgeArray<int>& edgeColumns,
-                 const ogdf::NodeArray<NodeCoordinates>& nodeCoordinates,
-                 const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates, ogdf::edge sentinelEdge,
-                 double top, double bottom, int minColumn, int maxColumn,
-                 const std::vector<StraightenedBow>& straightenedBows);
-    // The given pieces (in the order they were made, which settles ties) in
-    // the columns minColumn .. maxColumn between the two sentinels.
+    // The given pieces in the columns minColumn .. maxColumn (pieces or parts
+    // of them outside are left out), between a top and a bottom sentinel
+    // (zero-height pieces of sentinelEdge at top and bottom); order is
+    // sortedOrder(made).
+    ColumnPieces(const std::vector<Piece>& made, const std::vector<std::size_t>& order,
+                 ogdf::edge sentinelEdge, double top, double bottom, int minColumn, int maxColumn);
     ColumnPieces(const std::vector<Piece>& made, ogdf::edge sentinelEdge, double top, double bottom,
-                 int minColumn, int maxColumn);
+                 int minColumn, int maxColumn)
+        : ColumnPieces(made, sortedOrder(made), sentinelEdge, top, bottom, minColumn, maxColumn) {}
+
+    // The places of the pieces in made in their order: ascending by startY,
+    // then endY, then their place in made.
+    static std::vector<std::size_t> sortedOrder(const std::vector<Piece>& made);
 
     // The pieces of a drawing, in the order they are made: the boxes in node
-    // order, then the pieces of every edge in edge order, then the middle
-    // pieces of the straightened bows in their goal columns.
+    // order, then the five pieces of every edge in edge order (a segment's
+    // run covering no column where its ends are neighbours), then the middle
+    // pieces of the straightened bows in their goal columns. The pieces of a
+    // straightened bow are left where they stood before the move, except in
+    // the columns from its old column to the goal (the goal excluded).
     static std::vector<Piece> piecesOf(const ogdf::Graph& graph,
                                        const ogdf::NodeArray<int>& nodeColumns,
                                        const ogdf::EdgeArray<int>& edgeColumns,
@@ -75,19 +75,25 @@ public:
     // sentinel, the sorted pieces, the bottom sentinel.
     void column(int c, std::vector<int>& pieces) const;
     const Piece& piece(int number) const { return pieces[static_cast<std::size_t>(number)]; }
+    // The stretch of a piece, kept apart for quick reading.
+    struct Span {
+        double startY;
+        double endY;
+    };
+    const Span& span(int number) const { return spans[static_cast<std::size_t>(number)]; }
     // How many pieces all columns together hold, sentinels left out.
     std::size_t columnIncidences() const { return incidences; }
 
 private:
-    // Sorts the pieces, numbers them in their sorted order and enters each
-    // into the tree.
-    void sortAndIndex(std::vector<Piece>& made);
+    // Numbers the pieces in their order and enters each into the tree.
+    void index(const std::vector<Piece>& made, const std::vector<std::size_t>& order);
     std::size_t leaf(int c) const { return static_cast<std::size_t>(c - firstColumn) + leaves; }
 
     int firstColumn;
     int lastColumn;
     // The sorted pieces, then the top and the bottom sentinel.
     std::vector<Piece> pieces;
+    std::vector<Span> spans;
     std::size_t incidences = 0;
     int topSentinel;
     int bottomSentinel;

@@ -34,6 +34,43 @@ SidewaysRelation relate(double aStart, double aEnd, double aSpacing, double bSta
     return {SidewaysRelation::above, false, false};
 }
 
+// How many of the places 0 .. count - 1 from the first on hold, where those
+// that hold come first. The search gallops out from guess, so that it stays
+// short and near where the answer is likely.
+template <typename Holds> int prefixLength(int count, int guess, Holds holds) {
+    guess = std::min(std::max(guess, 0), count);
+    int low = 0;
+    int high = count;
+    if (guess < count && holds(guess)) {
+        low = guess + 1;
+        for (int step = 1; low + step - 1 < count; step *= 2) {
+            if (!holds(low + step - 1)) {
+                high = low + step - 1;
+                break;
+            }
+            low += step;
+        }
+    } else {
+        high = guess;
+        for (int step = 1; high - step >= 0; step *= 2) {
+            if (holds(high - step)) {
+                low = high - step + 1;
+                break;
+            }
+            high -= step;
+        }
+    }
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (holds(middle)) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
 // Stand-ins for the first gaps of columns, below noNode.
 GapGraph::Node standInFor(int columnIndex) {
     return -2 - columnIndex;
@@ -97,11 +134,11 @@ void GapGraph::findGaps(int c, Column& column) {
     column.first = numberOfNodes();
     firstNodes.push_back(column.first);
     firstNodeColumns.push_back(c);
-    double reach = pieces->piece(scratch.front()).endY;
+    double reach = pieces->span(scratch.front()).endY;
     int previous = -1;
     int piecesSinceGap = 0;
     for (const int number : scratch) {
-        const Piece& p = pieces->piece(number);
+        const ColumnPieces::Span& p = pieces->span(number);
         if (p.startY > reach) {
             if (column.count > 0) {
                 Record& above = records.back();
@@ -110,11 +147,11 @@ void GapGraph::findGaps(int c, Column& column) {
                 }
                 column.disjoint = column.disjoint && reach >= above.endY;
             }
-            const Piece& q = pieces->piece(previous);
-            const bool small = q.isEdgePiece() && p.isEdgePiece() &&
-                               HorizontalEdgeLengthCompacter::minSpacing(q.edge, p.edge) !=
-                                   static_cast<double>(largeEdgeEdgeSpacing);
-            records.push_back({reach, p.startY, small ? 1 : 0, 0});
+            Record& gap = records.emplace_back();
+            gap.startY = reach;
+            gap.endY = p.startY;
+            gap.belowAndSpacing = needsSmallSpacing(previous, number) ? 1 : 0;
+            gap.scanFrom = 0;
             ++column.count;
             piecesSinceGap = 0;
         }
@@ -124,20 +161,26 @@ void GapGraph::findGaps(int c, Column& column) {
     }
 }
 
+bool GapGraph::needsSmallSpacing(int above, int below) const {
+    const Piece& q = pieces->piece(above);
+    const Piece& p = pieces->piece(below);
+    return q.isEdgePiece() && p.isEdgePiece() &&
+           HorizontalEdgeLengthCompacter::minSpacing(q.edge, p.edge) !=
+               static_cast<double>(largeEdgeEdgeSpacing);
+}
+
 // Every left gap is compared with the right gaps from the last one it or an
 // earlier left gap overlapped until one lies below it. Right gaps start in
 // non-decreasing order and so do left gaps, so a right gap that lies above
 // one left gap lies above every later one: such gaps are passed for good when
-// they lead a scan. Only where the scan of a left gap starts is kept.
-void GapGraph::scanSideways(int c) {
+// they lead a scan. Only where the scan of a left gap starts is kept, and the
+// scan goes only as far down as it is asked to.
+void GapGraph::scanSideways(int c, int count) {
     Column& left = columnOf(c);
     const Column& right = columnOf(c + 1);
-    left.scanned = true;
-    int scanStart = 0;
-    int skipStart = 0;
-    for (int i = 0; i < left.count; ++i) {
-        Record& a = records[static_cast<std::size_t>(left.first + i)];
-        a.scanFrom = std::max(scanStart, skipStart);
+    for (; left.scanned < count; ++left.scanned) {
+        Record& a = records[static_cast<std::size_t>(left.first + left.scanned)];
+        a.scanFrom = std::max(left.scanStart, left.skipStart);
         bool leading = true;
         for (int k = a.scanFrom; k < right.count; ++k) {
             const Record& b = records[static_cast<std::size_t>(right.first + k)];
@@ -148,29 +191,38 @@ void GapGraph::scanSideways(int c) {
             }
             if (kind == SidewaysRelation::above) {
                 if (leading) {
-                    skipStart = k + 1;
+                    left.skipStart = k + 1;
                 }
                 continue;
             }
             leading = false;
-            scanStart = k;
+            left.scanStart = k;
         }
     }
 }
 
 // A left gap's scan passes the right gaps above it and ends at the first one
 // below it, so it steps to every overlapping gap from where its scan starts.
+// Where both columns' gaps are disjoint, the scans pass no overlapping gap,
+// so the steps start at the first right gap that is not above.
 void GapGraph::addRightSteps(Node a, int c, std::vector<Node>& result) {
     if (c >= pieces->maxColumn()) {
         return;
     }
-    if (!columnOf(c).scanned) {
-        scanSideways(c);
-    }
+    const Column& left = columnOf(c);
     const Column& right = columnOf(c + 1);
+    const int i = a - left.first;
     const Record& own = records[static_cast<std::size_t>(a)];
+    int from = 0;
+    if (left.disjoint && right.disjoint) {
+        from = prefixLength(right.count, i,
+                            [&](int k) { return endY(right.first + k) <= own.startY; });
+    } else {
+        scanSideways(c, i + 1);
+        from = own.scanFrom;
+    }
     const double room = spacing(a);
-    for (int k = own.scanFrom; k < right.count; ++k) {
+    for (int k = from; k < right.count; ++k) {
         const Node b = right.first + k;
         const SidewaysRelation relation = relate(own.startY, own.endY, room, startY(b), endY(b));
         if (relation.kind == SidewaysRelation::below) {
@@ -183,28 +235,24 @@ void GapGraph::addRightSteps(Node a, int c, std::vector<Node>& result) {
 }
 
 // The left gaps whose scans reach b: those that start their scan at or above
-// b and overlap it. Left gaps start in non-decreasing order, and so do their
+// b and overlap it (where both columns' gaps are disjoint, every one that
+// overlaps it). Left gaps start in non-decreasing order, and so do their
 // scans; where they are disjoint, no gap before one that ends above b reaches
 // it. The lowest come first, ties in the order of the scans.
 void GapGraph::addLeftSteps(Node b, int c, std::vector<Node>& result) {
     if (c <= pieces->minColumn()) {
         return;
     }
-    if (!columnOf(c - 1).scanned) {
-        scanSideways(c - 1);
-    }
-    const Column& left = columnOf(c - 1);
     const int k = b - columnOf(c).first;
-    int low = 0;
-    int end = left.count;
-    while (low < end) {
-        const int middle = low + (end - low) / 2;
-        const Record& a = records[static_cast<std::size_t>(left.first + middle)];
-        if (a.scanFrom <= k && a.startY < endY(b)) {
-            low = middle + 1;
-        } else {
-            end = middle;
-        }
+    const Column& left = columnOf(c - 1);
+    const int above =
+        prefixLength(left.count, k, [&](int i) { return startY(left.first + i) < endY(b); });
+    int end = above;
+    if (!left.disjoint || !columnOf(c).disjoint) {
+        scanSideways(c - 1, above);
+        end = prefixLength(above, above, [&](int i) {
+            return records[static_cast<std::size_t>(left.first + i)].scanFrom <= k;
+        });
     }
     // Found from the bottom up; gaps that start level keep the scans' order.
     const std::size_t first = result.size();

@@ -84,8 +84,11 @@ private:
         // Whether every gap ends before the next one starts (pieces of
         // negative height can make later gaps overlap earlier ones).
         bool disjoint = true;
-        // Whether the sideways scan into the next column has run.
-        bool scanned = false;
+        // How far the sideways scan into the next column has come: the gaps
+        // scanned, and where the next scan may start.
+        int scanned = 0;
+        int scanStart = 0;
+        int skipStart = 0;
     };
 
     Column& columnOf(int c);
@@ -93,12 +96,14 @@ private:
     // are first looked into.
     int columnOfGap(Node v) const;
     void findGaps(int c, Column& column);
-    // For every gap of column c, the first gap of column c + 1 that the
-    // sideways scan compares it with.
-    void scanSideways(int c);
+    // For the first count gaps of column c, the first gap of column c + 1
+    // that the sideways scan compares each with.
+    void scanSideways(int c, int count);
     void addRightSteps(Node v, int c, std::vector<Node>& steps);
     void addLeftSteps(Node v, int c, std::vector<Node>& steps);
     double spacing(Node v) const;
+    // Whether a gap between the two pieces needs only the small spacing.
+    bool needsSmallSpacing(int above, int below) const;
     int pieceBelow(Node v) const;
 
     const ColumnPieces* pieces = nullptr;

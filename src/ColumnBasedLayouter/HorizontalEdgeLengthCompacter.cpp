@@ -31,6 +31,7 @@ void HorizontalEdgeLengthCompacter::compact(const Graph& graph, NodeArray<int>& 
     int minColumn = 0;
     int maxColumn = 0;
     getMinMaxColumn(graph, nodeColumns, edgeColumns, minColumn, maxColumn);
+    pieceOrder.clear();
     const long long passes = static_cast<long long>(maxColumn) - minColumn + 1;
     for (long long pass = 0; pass < passes; ++pass) {
         std::vector<StraightenedBow> straightenedBows;
@@ -85,7 +86,7 @@ ColumnPieces HorizontalEdgeLengthCompacter::takePicture(
     const Graph& graph, const NodeArray<int>& nodeColumns, const EdgeArray<int>& edgeColumns,
     const NodeArray<NodeCoordinates>& nodeCoordinates,
     const EdgeArray<EdgeCoordinates>& edgeCoordinates,
-    const std::vector<StraightenedBow>& straightenedBows) const {
+    const std::vector<StraightenedBow>& straightenedBows, std::vector<std::size_t>& order) const {
     int minColumn = 0;
     int maxColumn = 0;
     getMinMaxColumn(graph, nodeColumns, edgeColumns, minColumn, maxColumn);
@@ -97,8 +98,15 @@ ColumnPieces HorizontalEdgeLengthCompacter::takePicture(
     }
     const double top = minY1 - edgeBoxSpacing - edgeEdgeSpacing - largeEdgeEdgeSpacing;
     const double bottom = edgeBoxSpacing + maxY2 + edgeEdgeSpacing + largeEdgeEdgeSpacing;
-    return ColumnPieces(graph, nodeColumns, edgeColumns, nodeCoordinates, edgeCoordinates,
-                        sentinelEdge, top, bottom, minColumn, maxColumn, straightenedBows);
+    const std::vector<ColumnPieces::Piece> made = ColumnPieces::piecesOf(
+        graph, nodeColumns, edgeColumns, nodeCoordinates, edgeCoordinates, straightenedBows);
+    if (!straightenedBows.empty()) {
+        return ColumnPieces(made, sentinelEdge, top, bottom, minColumn, maxColumn);
+    }
+    if (order.empty()) {
+        order = ColumnPieces::sortedOrder(made);
+    }
+    return ColumnPieces(made, order, sentinelEdge, top, bottom, minColumn, maxColumn);
 }
 
 bool HorizontalEdgeLengthCompacter::compactWidth(
@@ -110,7 +118,7 @@ bool HorizontalEdgeLengthCompacter::compactWidth(
         return false;
     }
     const ColumnPieces pieces = takePicture(graph, nodeColumns, edgeColumns, nodeCoordinates,
-                                            edgeCoordinates, straightenedBows);
+                                            edgeCoordinates, straightenedBows, pieceOrder);
     gaps.reset(pieces);
     if (!search.find(GapGraph::pathSource, GapGraph::pathSink, path)) {
         return false;

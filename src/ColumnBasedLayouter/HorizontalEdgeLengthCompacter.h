@@ -53,13 +53,16 @@ public:
     static double minSpacing(ogdf::edge e1, ogdf::edge e2);
 
     // The pass's picture of the drawing: its pieces in the columns of the
-    // range, between sentinels above and below every edge segment.
-    ColumnPieces
-    takePicture(const ogdf::Graph& graph, const ogdf::NodeArray<int>& nodeColumns,
-                const ogdf::EdgeArray<int>& edgeColumns,
-                const ogdf::NodeArray<NodeCoordinates>& nodeCoordinates,
-                const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,
-                const std::vector<ColumnPieces::StraightenedBow>& straightenedBows) const;
+    // range, between sentinels above and below every edge segment. Without
+    // straightened bows the pieces' order is taken from order, or computed
+    // into it when it is empty: the pieces of a drawing keep their stretches
+    // from pass to pass, and so their order.
+    ColumnPieces takePicture(const ogdf::Graph& graph, const ogdf::NodeArray<int>& nodeColumns,
+                             const ogdf::EdgeArray<int>& edgeColumns,
+                             const ogdf::NodeArray<NodeCoordinates>& nodeCoordinates,
+                             const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,
+                             const std::vector<ColumnPieces::StraightenedBow>& straightenedBows,
+                             std::vector<std::size_t>& order) const;
 
     // One pass: true when it found a compaction path and moved the right-hand
     // side along it. The bows straightened before it are still pictured as
@@ -104,6 +107,8 @@ private:
     ogdf::Graph sentinelGraph;
     ogdf::node sentinelNode;
     ogdf::edge sentinelEdge;
+    // The order of the pieces of the passes without straightened bows.
+    std::vector<std::size_t> pieceOrder;
     // The gap graph and search of the current pass, their storage kept for
     // the next.
     GapGraph gaps;

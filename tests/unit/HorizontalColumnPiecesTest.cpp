@@ -91,9 +91,10 @@ TEST(HorizontalColumnPieces, PiecesOfOneEdge) {
         const ogdf::node t = drawing.addNode(c.targetColumn, 40, 50);
         drawing.addEdge(s, t, c.edgeColumn, 20, 30);
         Compacter compacter;
+        std::vector<std::size_t> order;
         const ColumnPieces pieces =
             compacter.takePicture(drawing.graph, drawing.nodeColumns, drawing.edgeColumns,
-                                  drawing.nodeCoordinates, drawing.edgeCoordinates, {});
+                                  drawing.nodeCoordinates, drawing.edgeCoordinates, {}, order);
         EXPECT_EQ(describeColumns(pieces), c.columns) << c.name;
     }
 }
@@ -106,9 +107,10 @@ TEST(HorizontalColumnPieces, SentinelsAboveAndBelowEverySegment) {
     drawing.addEdge(s, t, 0, 100, 120);
     drawing.addEdge(s, t, 0, 60, 150);
     Compacter compacter;
+    std::vector<std::size_t> order;
     const ColumnPieces pieces =
         compacter.takePicture(drawing.graph, drawing.nodeColumns, drawing.edgeColumns,
-                              drawing.nodeCoordinates, drawing.edgeCoordinates, {});
+                              drawing.nodeCoordinates, drawing.edgeCoordinates, {}, order);
     std::vector<int> numbers;
     pieces.column(0, numbers);
     ASSERT_EQ(numbers.size(), 10u) << "two boxes, three pieces per edge, two sentinels";

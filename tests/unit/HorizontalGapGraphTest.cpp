@@ -302,13 +302,16 @@ TEST(HorizontalGapGraph, SidewaysStepsMatchThePlainScan) {
     auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 600; ++round) {
         std::vector<std::vector<Piece>> columns(2);
         for (auto& pieces : columns) {
             const int count = pick(0, 12);
             for (int i = 0; i < count; ++i) {
                 const double start = pick(-120, 220);
-                pieces.push_back({Piece::edgePiece, start, start + pick(-30, 40), pick(0, 2)});
+                // Every other round without pieces of negative height, whose
+                // gaps never overlap.
+                const int height = round % 2 == 0 ? pick(-30, 40) : pick(0, 40);
+                pieces.push_back({Piece::edgePiece, start, start + height, pick(0, 2)});
             }
         }
         GapGraphRun run(columns);

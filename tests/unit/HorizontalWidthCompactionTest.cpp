@@ -274,9 +274,10 @@ TEST(HorizontalWidthCompaction, TreatBows) {
             EXPECT_EQ(drawing.edgeColumns[edges[i]], c.edgeColumns[i]) << c.name << ", edge " << i;
         }
         EXPECT_EQ(straightened.size(), c.straightened) << c.name;
-        const ColumnPieces pieces =
-            compacter.takePicture(drawing.graph, drawing.nodeColumns, drawing.edgeColumns,
-                                  drawing.nodeCoordinates, drawing.edgeCoordinates, straightened);
+        std::vector<std::size_t> order;
+        const ColumnPieces pieces = compacter.takePicture(
+            drawing.graph, drawing.nodeColumns, drawing.edgeColumns, drawing.nodeCoordinates,
+            drawing.edgeCoordinates, straightened, order);
         EXPECT_EQ(describeColumns(pieces), c.columns) << c.name;
     }
 }
