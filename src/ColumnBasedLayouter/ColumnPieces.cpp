@@ -12,6 +12,11 @@ void columnsBetween(int a, int b, int& first, int& last) {
     last = std::max(a, b) - 1;
 }
 
+ColumnPieces::Ends endsOf(edge e) {
+    return e != nullptr ? ColumnPieces::Ends{e->source(), e->target()}
+                        : ColumnPieces::Ends{nullptr, nullptr};
+}
+
 // The columns a straightened bow has left: from its old column towards the
 // goal, the goal excluded.
 void columnsLeft(const ColumnPieces::StraightenedBow& bow, int& first, int& last) {
@@ -34,9 +39,11 @@ ColumnPieces::ColumnPieces(const std::vector<Piece>& made, const std::vector<std
     topSentinel = static_cast<int>(pieces.size());
     pieces.push_back({top, top, nullptr, sentinelEdge, firstColumn, lastColumn});
     spans.push_back({top, top});
+    edgeEnds.push_back(endsOf(sentinelEdge));
     bottomSentinel = static_cast<int>(pieces.size());
     pieces.push_back({bottom, bottom, nullptr, sentinelEdge, firstColumn, lastColumn});
     spans.push_back({bottom, bottom});
+    edgeEnds.push_back(endsOf(sentinelEdge));
 }
 
 std::vector<ColumnPieces::Piece>
@@ -128,9 +135,10 @@ void ColumnPieces::index(const std::vector<Piece>& made, const std::vector<std::
     while (leaves < columns) {
         leaves *= 2;
     }
-    treeNodes.assign(2 * leaves, {});
     pieces.reserve(made.size() + 2);
     spans.reserve(made.size() + 2);
+    edgeEnds.reserve(made.size() + 2);
+    treeStarts.assign(2 * leaves + 1, 0);
     for (const std::size_t place : order) {
         Piece piece = made[place];
         piece.firstColumn = std::max(piece.firstColumn, firstColumn);
@@ -138,19 +146,35 @@ void ColumnPieces::index(const std::vector<Piece>& made, const std::vector<std::
         if (piece.firstColumn > piece.lastColumn) {
             continue;
         }
-        const int number = static_cast<int>(pieces.size());
         pieces.push_back(piece);
         spans.push_back({piece.startY, piece.endY});
+        edgeEnds.push_back(endsOf(piece.edge));
         incidences += static_cast<std::size_t>(piece.lastColumn - piece.firstColumn) + 1;
-        std::size_t low = leaf(piece.firstColumn);
-        std::size_t high = leaf(piece.lastColumn) + 1;
-        for (; low < high; low /= 2, high /= 2) {
-            if (low % 2 == 1) {
-                treeNodes[low++].push_back(number);
-            }
-            if (high % 2 == 1) {
-                treeNodes[--high].push_back(number);
-            }
+        forEachTreeNode(piece, [&](std::size_t node) { ++treeStarts[node + 1]; });
+    }
+    for (std::size_t node = 1; node < treeStarts.size(); ++node) {
+        treeStarts[node] += treeStarts[node - 1];
+    }
+    treeEntries.resize(static_cast<std::size_t>(treeStarts.back()));
+    std::vector<int> filled(treeStarts.begin(), treeStarts.end() - 1);
+    for (std::size_t number = 0; number < pieces.size(); ++number) {
+        forEachTreeNode(pieces[number], [&](std::size_t node) {
+            treeEntries[static_cast<std::size_t>(filled[node]++)] = static_cast<int>(number);
+        });
+    }
+}
+
+// The nodes that together cover the piece's columns, found bottom-up.
+template <typename Visit>
+void ColumnPieces::forEachTreeNode(const Piece& piece, Visit visit) const {
+    std::size_t low = leaf(piece.firstColumn);
+    std::size_t high = leaf(piece.lastColumn) + 1;
+    for (; low < high; low /= 2, high /= 2) {
+        if (low % 2 == 1) {
+            visit(low++);
+        }
+        if (high % 2 == 1) {
+            visit(--high);
         }
     }
 }
@@ -161,9 +185,10 @@ void ColumnPieces::column(int c, std::vector<int>& result) const {
     result.clear();
     runEnds.clear();
     for (std::size_t node = leaf(c); node >= 1; node /= 2) {
-        const std::vector<int>& own = treeNodes[node];
-        if (!own.empty()) {
-            result.insert(result.end(), own.begin(), own.end());
+        const auto first = treeEntries.begin() + treeStarts[node];
+        const auto last = treeEntries.begin() + treeStarts[node + 1];
+        if (first != last) {
+            result.insert(result.end(), first, last);
             runEnds.push_back(result.size());
         }
     }

@@ -81,6 +81,18 @@ public:
         double endY;
     };
     const Span& span(int number) const { return spans[static_cast<std::size_t>(number)]; }
+    // The end nodes of an edge piece's edge (null for a box), kept apart so
+    // that comparing two pieces' edges reads no edge.
+    struct Ends {
+        ogdf::node source;
+        ogdf::node target;
+    };
+    const Ends& ends(int number) const { return edgeEnds[static_cast<std::size_t>(number)]; }
+    // What Piece tells of a numbered piece, read from the arrays kept apart.
+    bool isEdgePiece(int number) const { return ends(number).source != nullptr; }
+    bool isZeroHeightEdgePiece(int number) const {
+        return isEdgePiece(number) && span(number).startY == span(number).endY;
+    }
     // How many pieces all columns together hold, sentinels left out.
     std::size_t columnIncidences() const { return incidences; }
 
@@ -94,14 +106,19 @@ private:
     // The sorted pieces, then the top and the bottom sentinel.
     std::vector<Piece> pieces;
     std::vector<Span> spans;
+    std::vector<Ends> edgeEnds;
     std::size_t incidences = 0;
     int topSentinel;
     int bottomSentinel;
+    template <typename Visit> void forEachTreeNode(const Piece& piece, Visit visit) const;
+
     // Every piece stands in the nodes of a segment tree over the columns that
     // together cover its columns; a column's pieces are those of the nodes on
-    // the way from its leaf to the root. Each node's list is sorted.
+    // the way from its leaf to the root. The pieces of node i are
+    // treeEntries[treeStarts[i] .. treeStarts[i + 1]), sorted.
     std::size_t leaves = 1;
-    std::vector<std::vector<int>> treeNodes;
+    std::vector<int> treeStarts;
+    std::vector<int> treeEntries;
     // Room for putting a column together, kept from column to column.
     mutable std::vector<std::size_t> runEnds;
     mutable std::vector<int> mergeBuffer;

@@ -142,7 +142,7 @@ void GapGraph::findGaps(int c, Column& column) {
         if (p.startY > reach) {
             if (column.count > 0) {
                 Record& above = records.back();
-                if (piecesSinceGap == 1 && pieces->piece(previous).isZeroHeightEdgePiece()) {
+                if (piecesSinceGap == 1 && pieces->isZeroHeightEdgePiece(previous)) {
                     above.belowAndSpacing += 2 * (previous + 1);
                 }
                 column.disjoint = column.disjoint && reach >= above.endY;
@@ -162,11 +162,13 @@ void GapGraph::findGaps(int c, Column& column) {
 }
 
 bool GapGraph::needsSmallSpacing(int above, int below) const {
-    const Piece& q = pieces->piece(above);
-    const Piece& p = pieces->piece(below);
-    return q.isEdgePiece() && p.isEdgePiece() &&
-           HorizontalEdgeLengthCompacter::minSpacing(q.edge, p.edge) !=
-               static_cast<double>(largeEdgeEdgeSpacing);
+    if (!pieces->isEdgePiece(above) || !pieces->isEdgePiece(below)) {
+        return false;
+    }
+    const ColumnPieces::Ends& q = pieces->ends(above);
+    const ColumnPieces::Ends& p = pieces->ends(below);
+    return HorizontalEdgeLengthCompacter::minSpacing(q.source, q.target, p.source, p.target) !=
+           static_cast<double>(largeEdgeEdgeSpacing);
 }
 
 // Every left gap is compared with the right gaps from the last one it or an

@@ -76,7 +76,12 @@ bool HorizontalEdgeLengthCompacter::columnIsFree(const std::vector<node>& boxes,
 }
 
 double HorizontalEdgeLengthCompacter::minSpacing(edge e1, edge e2) {
-    if (e1->source() == e2->source() || e1->target() == e2->target()) {
+    return minSpacing(e1->source(), e1->target(), e2->source(), e2->target());
+}
+
+double HorizontalEdgeLengthCompacter::minSpacing(node source1, node target1, node source2,
+                                                 node target2) {
+    if (source1 == source2 || target1 == target2) {
         return static_cast<double>(edgeEdgeSpacing);
     }
     return static_cast<double>(largeEdgeEdgeSpacing);

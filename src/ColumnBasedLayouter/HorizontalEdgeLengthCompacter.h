@@ -51,6 +51,9 @@ public:
     // The spacing two edges need: the small one when they share their source
     // or their target.
     static double minSpacing(ogdf::edge e1, ogdf::edge e2);
+    // The same for two edges given by their ends.
+    static double minSpacing(ogdf::node source1, ogdf::node target1, ogdf::node source2,
+                             ogdf::node target2);
 
     // The pass's picture of the drawing: its pieces in the columns of the
     // range, between sentinels above and below every edge segment. Without
