@@ -6,7 +6,6 @@
 #include <ogdf/basic/simple_graph_alg.h>
 #include <ogdf/upward/UpwardPlanarity.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -64,12 +63,17 @@ bool hasNegativeCost(const Graph& G, const EdgeArray<int>& cost) {
     return false;
 }
 
-EdgeArray<int> withoutNegativeCosts(const Graph& G, const EdgeArray<int>& cost) {
-    EdgeArray<int> clamped(cost);
+// The costs with every negative one raised to 1, the least cost that still
+// counts a crossing; at 0 all crossings would tie, and a search among ties
+// may come back into a face it has left.
+EdgeArray<int> negativeCostsRaisedToOne(const Graph& G, const EdgeArray<int>& cost) {
+    EdgeArray<int> raised(cost);
     for (edge e : G.edges) {
-        clamped[e] = std::max(clamped[e], 0);
+        if (raised[e] < 0) {
+            raised[e] = 1;
+        }
     }
-    return clamped;
+    return raised;
 }
 
 } // namespace
@@ -160,7 +164,7 @@ bool OutputUpwardEdgeInserter::insertFeasible(UpwardPlanRep& R, List<edge>& toIn
 // only taken when the representation stays upward and acyclic with it, as
 // OGDF's insertion breaks down otherwise. Negative crossing costs make the
 // searches' distances unreliable, so that they may find nothing; they are
-// then repeated with those costs taken as 0 (the crossing counter still adds
+// then repeated with those costs raised to 1 (the crossing counter still adds
 // the costs given). False, with the edge not inserted, when there is no path
 // of any kind.
 bool OutputUpwardEdgeInserter::insertForced(UpwardPlanRep& R, List<edge>& toInsert,
@@ -169,8 +173,8 @@ bool OutputUpwardEdgeInserter::insertForced(UpwardPlanRep& R, List<edge>& toInse
     SList<adjEntry> path;
     bool found = forcedPath(R, toInsert, cost, e, path);
     if (!found && hasNegativeCost(R.original(), cost)) {
-        EdgeArray<int> withoutNegatives = withoutNegativeCosts(R.original(), cost);
-        found = forcedPath(R, toInsert, withoutNegatives, e, path);
+        EdgeArray<int> raised = negativeCostsRaisedToOne(R.original(), cost);
+        found = forcedPath(R, toInsert, raised, e, path);
     }
     if (found) {
         R.insertEdgePathEmbedded(e, path, cost);
