@@ -2,6 +2,7 @@
 
 #include "BendCleanup.h"
 #include "FourBendPoints.h"
+#include "ShiftableColumns.h"
 #include "Trace.h"
 #include "Utilities.h"
 
@@ -37,39 +38,45 @@ void BetterHeuristicLayouter::computeShape(NodeOrderSupplier& nodeOrderSupplier,
     std::vector<node> order;
     nodeOrderSupplier.getNodeOrder(order);
     trace("\tnode\tedge\t\tcolumn");
+    if (order.empty()) {
+        return;
+    }
+    ShiftableColumns columns(nodeColumns, edgeColumns);
     for (node v : order) {
-        nodeColumns[v] = medianInEdgeColumn(v, edgeColumns);
-        trace("\t", v->index(), "\t\t\t", nodeColumns[v]);
+        const int column = medianInEdgeColumn(v, columns);
+        columns.place(v, column);
+        trace("\t", v->index(), "\t\t\t", column);
         if (v->outdeg() > 0) {
-            placeOutEdges(v, edgeOrderSupplier, nodeColumns, edgeColumns);
+            placeOutEdges(v, column, edgeOrderSupplier, columns);
         }
         trace("");
     }
+    columns.write(nodeColumns, edgeColumns);
 }
 
-int BetterHeuristicLayouter::medianInEdgeColumn(node v, const EdgeArray<int>& edgeColumns) const {
+int BetterHeuristicLayouter::medianInEdgeColumn(node v, const ShiftableColumns& columns) const {
     std::vector<int> inColumns;
     for (adjEntry a : v->adjEntries) {
         if (a->theEdge()->target() == v) {
-            inColumns.push_back(edgeColumns[a->theEdge()]);
+            inColumns.push_back(columns.column(a->theEdge()));
         }
     }
     return inColumns.empty() ? 0 : getMedian(inColumns);
 }
 
-void BetterHeuristicLayouter::placeOutEdges(node v, EdgeOrderSupplier& edgeOrderSupplier,
-                                            NodeArray<int>& nodeColumns,
-                                            EdgeArray<int>& edgeColumns) {
+void BetterHeuristicLayouter::placeOutEdges(node v, int column,
+                                            EdgeOrderSupplier& edgeOrderSupplier,
+                                            ShiftableColumns& columns) {
     const int d = v->outdeg();
-    shift(nodeColumns[v], d / 2, (d - 1) / 2, nodeColumns, edgeColumns);
+    columns.shift(column, d / 2, (d - 1) / 2);
     std::vector<edge> outEdges;
     edgeOrderSupplier.getOutEdgeOrder(v, outEdges);
-    const long long first = static_cast<long long>(nodeColumns[v]) - d / 2;
+    const long long first = static_cast<long long>(column) - d / 2;
     for (std::size_t j = 0; j < outEdges.size(); ++j) {
         const edge e = outEdges[j];
         const int c = clampedColumn(first + static_cast<long long>(j));
         trace("\t\t", e->source()->index(), "->", e->target()->index(), "\t\t", c);
-        edgeColumns[e] = c;
+        columns.place(e, c);
     }
 }
 

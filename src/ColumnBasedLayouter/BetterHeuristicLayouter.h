@@ -6,6 +6,8 @@
 #include <ogdf/basic/Graph.h>
 #include <ogdf/basic/GraphAttributes.h>
 
+class ShiftableColumns;
+
 // The column assignment: places the nodes one at a time in the supplied
 // order, each at the median column of its in-edges, and spreads its
 // out-edges over freshly freed columns around it, the middle one in the
@@ -34,9 +36,9 @@ public:
                            const ogdf::EdgeArray<int>& edgeColumns, ogdf::GraphAttributes& GA);
 
 private:
-    int medianInEdgeColumn(ogdf::node v, const ogdf::EdgeArray<int>& edgeColumns) const;
-    void placeOutEdges(ogdf::node v, EdgeOrderSupplier& edgeOrderSupplier,
-                       ogdf::NodeArray<int>& nodeColumns, ogdf::EdgeArray<int>& edgeColumns);
+    int medianInEdgeColumn(ogdf::node v, const ShiftableColumns& columns) const;
+    void placeOutEdges(ogdf::node v, int column, EdgeOrderSupplier& edgeOrderSupplier,
+                       ShiftableColumns& columns);
 };
 
 // a for a >= 0, else -a (INT_MIN, which has no negation, gives INT_MAX).

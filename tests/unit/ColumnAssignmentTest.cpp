@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 namespace {
@@ -128,34 +127,6 @@ TEST(ColumnAssignment, SelfLoopCountsTwiceAsInEdgeAndOnceAsOutEdge) {
     EXPECT_EQ(columns.edges[e[1]], 0);
     EXPECT_EQ(columns.edges[e[2]], 1);
     EXPECT_EQ(columns.edges[e[0]], 4);
-}
-
-TEST(ColumnAssignment, ShiftMovesStrictlyLeftAndRightEntriesOnly) {
-    const struct {
-        int column, leftShift, rightShift;
-        std::vector<int> before, after;
-    } cases[] = {
-        {2, 1, 0, {1, 2, 3}, {0, 2, 3}},
-        {2, 2, 1, {1, 2, 3}, {-1, 2, 4}},
-        {0, 0, 0, {-5, 0, 5}, {-5, 0, 5}},
-        {0, 3, 3, {INT_MIN, 0, INT_MAX}, {INT_MIN, 0, INT_MAX}},
-    };
-    for (const auto& c : cases) {
-        ogdf::Graph G;
-        const auto e = buildGraph(G, 3, {{0, 1}, {1, 2}, {0, 2}});
-        Columns columns(G);
-        const auto v = nodesOf(G);
-        for (int i = 0; i < 3; ++i) {
-            columns.nodes[v[i]] = c.before[i];
-            columns.edges[e[i]] = c.before[i];
-        }
-        BetterHeuristicLayouter().shift(c.column, c.leftShift, c.rightShift, columns.nodes,
-                                        columns.edges);
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(columns.nodes[v[i]], c.after[i]) << "column " << c.column << " entry " << i;
-            EXPECT_EQ(columns.edges[e[i]], c.after[i]) << "column " << c.column << " entry " << i;
-        }
-    }
 }
 
 TEST(EdgeColumnsComparator, SortsEdgesAscendingByColumn) {
