@@ -26,8 +26,13 @@ const std::vector<std::string> diamondLeftOut = {"b-c", "c-x", "d-b", "d-a"};
 // t sits between u and v inside two paths u-x-v and u-y-v; s lies left of
 // that region, and a wall a-w1-z closes the drawing on the right. A path from
 // s to t crosses either one edge of the left path or the edge a-u (or the
-// wall) and then one edge of the right path.
-DrawnGraph walls() {
+// wall) and then one edge of the right path. extraEdges go in after u-x.
+DrawnGraph walls(const std::vector<std::string>& extraEdges = {}) {
+    std::vector<std::string> edges = {"src-a", "a-s", "s-z", "a-w1", "w1-z", "a-u", "u-x"};
+    edges.insert(edges.end(), extraEdges.begin(), extraEdges.end());
+    for (const char* edge : {"x-v", "u-y", "y-v", "v-z", "u-t", "t-v", "s-t"}) {
+        edges.emplace_back(edge);
+    }
     return DrawnGraph({{"src", 0, -1},
                        {"a", 0, 0},
                        {"s", -3, 2},
@@ -38,25 +43,13 @@ DrawnGraph walls() {
                        {"y", 1, 2},
                        {"v", 0, 3},
                        {"t", 0, 2}},
-                      {"src-a", "a-s", "s-z", "a-w1", "w1-z", "a-u", "u-x", "x-v", "u-y", "y-v",
-                       "v-z", "u-t", "t-v", "s-t"});
+                      edges);
 }
 
 // walls() with the left path's upper edge doubled: u-x and u-x#2 bound a face
 // of their own, which a path from s across the pair has to pass through.
 DrawnGraph doubledWall() {
-    return DrawnGraph({{"src", 0, -1},
-                       {"a", 0, 0},
-                       {"s", -3, 2},
-                       {"z", 0, 4},
-                       {"w1", 3, 2},
-                       {"u", 0, 1},
-                       {"x", -1, 2},
-                       {"y", 1, 2},
-                       {"v", 0, 3},
-                       {"t", 0, 2}},
-                      {"src-a", "a-s", "s-z", "a-w1", "w1-z", "a-u", "u-x", "u-x#2", "x-v", "u-y",
-                       "y-v", "v-z", "u-t", "t-v", "s-t"});
+    return walls({"u-x#2"});
 }
 
 List<edge> edgeList(const DrawnGraph& drawn, const std::vector<std::string>& names) {
