@@ -54,23 +54,15 @@ bool isInsertionPath(const CombinatorialEmbedding& Gamma, node s, node t,
     return Gamma.rightFace(path.back()) == current;
 }
 
-bool hasNegativeCost(const Graph& G, const EdgeArray<int>& cost) {
+// Raises every negative cost to 1, the least cost that still counts a
+// crossing (at 0 all crossings would tie, and a search among ties may come
+// back into a face it has left); false when no cost was negative.
+bool raiseNegativeCostsToOne(const Graph& G, EdgeArray<int>& cost) {
+    bool raised = false;
     for (edge e : G.edges) {
         if (cost[e] < 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The costs with every negative one raised to 1, the least cost that still
-// counts a crossing; at 0 all crossings would tie, and a search among ties
-// may come back into a face it has left.
-EdgeArray<int> negativeCostsRaisedToOne(const Graph& G, const EdgeArray<int>& cost) {
-    EdgeArray<int> raised(cost);
-    for (edge e : G.edges) {
-        if (raised[e] < 0) {
-            raised[e] = 1;
+            cost[e] = 1;
+            raised = true;
         }
     }
     return raised;
@@ -172,9 +164,11 @@ bool OutputUpwardEdgeInserter::insertForced(UpwardPlanRep& R, List<edge>& toInse
     const edge e = toInsert.popFrontRet();
     SList<adjEntry> path;
     bool found = forcedPath(R, toInsert, cost, e, path);
-    if (!found && hasNegativeCost(R.original(), cost)) {
-        EdgeArray<int> raised = negativeCostsRaisedToOne(R.original(), cost);
-        found = forcedPath(R, toInsert, raised, e, path);
+    if (!found) {
+        EdgeArray<int> raised(cost);
+        if (raiseNegativeCostsToOne(R.original(), raised)) {
+            found = forcedPath(R, toInsert, raised, e, path);
+        }
     }
     if (found) {
         R.insertEdgePathEmbedded(e, path, cost);
