@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <exception>
 
 using namespace ogdf;
@@ -73,8 +74,35 @@ std::vector<edge> edgeListOrder(const Graph& G) {
     return order;
 }
 
-int drawAndWrite(int runs, int normalCost, int sourceSinkCost, std::istream& in,
-                 std::ostream& out, std::ostream& err) {
+bool isFinite(const DPoint& p) {
+    return std::isfinite(p.m_x) && std::isfinite(p.m_y);
+}
+
+// Whether every node centre and bend point is a finite number; huge node
+// sizes can push them beyond the range of double, and the output would not
+// read again.
+bool hasFiniteCoordinates(const GraphAttributes& GA) {
+    for (node v : GA.constGraph().nodes) {
+        if (!isFinite(GA.point(v))) {
+            return false;
+        }
+    }
+    for (edge e : GA.constGraph().edges) {
+        for (const DPoint& p : GA.bends(e)) {
+            if (!isFinite(p)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void reportNotMade(std::ostream& err, const char* reason) {
+    err << "gridweaver: the drawing could not be made: " << reason << std::endl;
+}
+
+int drawAndWrite(int runs, int normalCost, int sourceSinkCost, std::istream& in, std::ostream& out,
+                 std::ostream& err) {
     Graph G;
     GraphAttributes GA(G, gridweaverAttributeFlags());
     GA.directed() = true;
@@ -89,6 +117,10 @@ int drawAndWrite(int runs, int normalCost, int sourceSinkCost, std::istream& in,
 
     TrelvannoGridweaver gridweaver(runs, normalCost, sourceSinkCost);
     gridweaver.layout(G, GA);
+    if (!hasFiniteCoordinates(GA)) {
+        reportNotMade(err, "its coordinates are not finite");
+        return exitFailed;
+    }
 
     writeGML(GA, texts, inputEdgeOrder, out);
     out.flush();
@@ -121,9 +153,9 @@ int runGridweaver(const std::vector<std::string>& arguments, std::istream& in, s
     try {
         return drawAndWrite(runs, normalCost, sourceSinkCost, in, out, err);
     } catch (const std::exception& exception) {
-        err << "gridweaver: the drawing could not be made: " << exception.what() << std::endl;
+        reportNotMade(err, exception.what());
     } catch (const ogdf::Exception& exception) {
-        err << "gridweaver: the drawing could not be made: " << exception.what() << std::endl;
+        reportNotMade(err, exception.what());
     } catch (...) {
         err << "gridweaver: the drawing could not be made" << std::endl;
     }

@@ -121,6 +121,16 @@ def test_closed_pipe_is_a_failed_write():
     assert err.decode().startswith("gridweaver: ")
 
 
+def test_coordinates_beyond_double_are_a_drawing_not_made():
+    high = "graphics [ h 1.0e308 ]"
+    result = run(f"graph [ node [ id 1 {high} ] node [ id 2 {high} ]\n"
+                 "edge [ source 1 target 2 ] ]")
+    assert result.returncode == 3
+    assert result.stdout == b""
+    assert result.stderr == (b"gridweaver: the drawing could not be made: "
+                             b"its coordinates are not finite\n")
+
+
 @pytest.mark.parametrize("arguments", [
     ["2147483647"] * 8,
     ["-2147483648"] * 8,
