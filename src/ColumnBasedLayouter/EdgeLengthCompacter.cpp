@@ -5,6 +5,8 @@
 #include "Utilities.h"
 #include "VerticalEdgeLengthCompacter.h"
 
+#include <cmath>
+
 using namespace ogdf;
 
 namespace {
@@ -29,8 +31,9 @@ void EdgeLengthCompacter::compact(NodeArray<int>& nodeColumns, EdgeArray<int>& e
     const Graph& graph = *nodeColumns.graphOf();
     NodeArray<NodeCoordinates> nodeCoordinates(graph, NodeCoordinates());
     EdgeArray<EdgeCoordinates> edgeCoordinates(graph, EdgeCoordinates());
+    // A node read with a negative height has the box of its absolute height.
     for (node v : graph.nodes) {
-        nodeCoordinates[v].height = retVal.height(v);
+        nodeCoordinates[v].height = std::fabs(retVal.height(v));
     }
     VerticalEdgeLengthCompacter vertical;
     vertical.compact(graph, nodeColumns, edgeColumns, nodeCoordinates, edgeCoordinates);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 using namespace ogdf;
 
 namespace {
@@ -166,6 +169,51 @@ TEST(EdgeLengthCompacterCompact, SingleNodeDrawing) {
         const Points intoSink = {{0, -40 + 0.001}, {0, -20}, {0, -20},
                                  {0, -20},         {0, -20}, {0, 0 - 0.001}};
         EXPECT_EQ(bendsOf(attributes, t.sinkEdges[0]), intoSink);
+    }
+}
+
+// A one-column chain a -> b -> c whose nodes have the given sizes, each as
+// width and height (super source and super sink of size 0).
+struct ChainDrawing {
+    explicit ChainDrawing(const std::vector<double>& sizes)
+        : t(3, {{0, 1}, {1, 2}}), attributes(t.graph, attributeSet) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            attributes.width(t.nodes[i]) = sizes[i];
+            attributes.height(t.nodes[i]) = sizes[i];
+        }
+        NodeArray<int> nodeColumns(t.graph, 0);
+        EdgeArray<int> edgeColumns(t.graph, 0);
+        EdgeLengthCompacter().compact(nodeColumns, edgeColumns, attributes);
+    }
+
+    double top(node v) const { return attributes.y(v) - std::fabs(attributes.height(v)) / 2.0; }
+    double bottom(node v) const { return attributes.y(v) + std::fabs(attributes.height(v)) / 2.0; }
+
+    TestGraph t;
+    GraphAttributes attributes;
+};
+
+// A negative size places the box as its absolute size would: the boxes of
+// the chain lie one above the other, apart, and every edge leaves its source
+// through the lower border and enters its target through the upper one.
+TEST(EdgeLengthCompacterCompact, NegativeSizesPlaceBoxesByTheirAbsoluteSize) {
+    SpacingScope spacings(40, 20, 5, 20);
+    PitchScope pitch;
+    const ChainDrawing signedChain({-20.0, -30.0, -20.0});
+    const ChainDrawing absoluteChain({20.0, 30.0, 20.0});
+    const std::vector<node>& nodes = signedChain.t.nodes;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        EXPECT_EQ(signedChain.attributes.y(nodes[i]),
+                  absoluteChain.attributes.y(absoluteChain.t.nodes[i]))
+            << "node " << i;
+    }
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+        EXPECT_LT(signedChain.bottom(nodes[i]), signedChain.top(nodes[i + 1])) << "node " << i;
+    }
+    for (edge e : signedChain.t.graph.edges) {
+        const DPolyline& bends = signedChain.attributes.bends(e);
+        EXPECT_EQ(bends.front().m_y, signedChain.bottom(e->source()) + 0.001) << e;
+        EXPECT_EQ(bends.back().m_y, signedChain.top(e->target()) - 0.001) << e;
     }
 }
 
