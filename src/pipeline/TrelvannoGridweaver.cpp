@@ -12,6 +12,8 @@
 #include <ogdf/layered/GreedyCycleRemoval.h>
 #include <ogdf/upward/UpwardPlanRep.h>
 
+#include <vector>
+
 using namespace ogdf;
 
 namespace {
@@ -45,9 +47,60 @@ void giveSuperNodesEndpointDefaults(const Graph& G, GraphAttributes& GA) {
     setEndpointDefaults(GA, t->pred());
 }
 
+// The order of a graph's edge list and adjacency lists, to be given back
+// after the stages: hiding an edge and restoring it (self-loops, edges that
+// the topology stage could not insert) moves it to the ends of these lists.
+class ListOrders {
+public:
+    explicit ListOrders(const Graph& G) {
+        edges.reserve(G.numberOfEdges());
+        for (edge e : G.edges) {
+            edges.push_back(e);
+        }
+        adjacency.reserve(2 * edges.size());
+        for (node v : G.nodes) {
+            for (adjEntry adj : v->adjEntries) {
+                adjacency.push_back(adj);
+            }
+        }
+    }
+
+    // G must hold the same nodes, in the same order, and the same edges as
+    // when the orders were taken.
+    void restore(Graph& G) const {
+        restoreEdgeList(G);
+        auto first = adjacency.begin();
+        for (node v : G.nodes) {
+            const auto last = first + v->degree();
+            G.sort(v, first, last);
+            first = last;
+        }
+    }
+
+private:
+    // Restoring a hidden edge appends it to the edge list, so every edge from
+    // the first one out of place on is moved to the end, in the order taken.
+    void restoreEdgeList(Graph& G) const {
+        std::size_t inPlace = 0;
+        for (edge e = G.firstEdge(); inPlace < edges.size() && e == edges[inPlace]; e = e->succ()) {
+            ++inPlace;
+        }
+        Graph::HiddenEdgeSet moved(G);
+        for (std::size_t i = inPlace; i < edges.size(); ++i) {
+            moved.hide(edges[i]);
+            moved.restore(edges[i]);
+        }
+    }
+
+    std::vector<edge> edges;
+    // The adjacency entries of every node, node after node.
+    std::vector<adjEntry> adjacency;
+};
+
 } // namespace
 
 void TrelvannoGridweaver::layout(Graph& G, GraphAttributes& GA) {
+    const ListOrders readOrders(G);
     StopWatch stopWatch;
     stopWatch.start();
     traceStageBanner("  Computing a Feedback Arc Set  ");
@@ -95,6 +148,7 @@ void TrelvannoGridweaver::layout(Graph& G, GraphAttributes& GA) {
     for (edge e : reversedEdges) {
         GA.bends(e).reverse();
     }
+    readOrders.restore(G);
     trace("");
 
     endStage(stopWatch, "Elapsed time for postprocessing:\t");

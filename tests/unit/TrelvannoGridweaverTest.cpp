@@ -99,3 +99,48 @@ TEST(TrelvannoGridweaver, LoopsOnAnAcyclicGraphReverseNoOtherEdge) {
 }
 
 } // namespace
+
+namespace {
+
+// The edge list and every adjacency list of G.
+struct ListOrders {
+    explicit ListOrders(const ogdf::Graph& G) {
+        for (ogdf::edge e : G.edges) {
+            edges.push_back(e);
+        }
+        for (ogdf::node v : G.nodes) {
+            std::vector<ogdf::adjEntry> entries;
+            for (ogdf::adjEntry adj : v->adjEntries) {
+                entries.push_back(adj);
+            }
+            adjacency.push_back(entries);
+        }
+    }
+
+    std::vector<ogdf::edge> edges;
+    std::vector<std::vector<ogdf::adjEntry>> adjacency;
+};
+
+// Self-loops, which the stages do without, come back where they were read,
+// in the edge list and at their node.
+TEST(TrelvannoGridweaver, LayoutGivesTheListsBackInTheOrderRead) {
+    const std::vector<std::pair<int, int>> cases[] = {
+        {{0, 0}, {0, 1}, {1, 1}, {1, 2}, {2, 2}},
+        {{0, 1}, {1, 1}, {1, 2}, {1, 1}, {2, 0}, {0, 2}},
+        {{2, 2}, {1, 0}, {0, 0}, {0, 2}, {2, 1}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ogdf::Graph G;
+        buildGraph(G, 3, cases[i]);
+        ogdf::GraphAttributes GA(G, gridweaverAttributeFlags());
+        const ListOrders read(G);
+
+        TrelvannoGridweaver(1, 1, 1).layout(G, GA);
+
+        const ListOrders given(G);
+        EXPECT_EQ(given.edges, read.edges) << "case " << i;
+        EXPECT_EQ(given.adjacency, read.adjacency) << "case " << i;
+    }
+}
+
+} // namespace
