@@ -31,7 +31,7 @@ void HorizontalEdgeLengthCompacter::compact(const Graph& graph, NodeArray<int>& 
     int minColumn = 0;
     int maxColumn = 0;
     getMinMaxColumn(graph, nodeColumns, edgeColumns, minColumn, maxColumn);
-    pieceOrder.clear();
+    std::vector<std::size_t> pieceOrder;
     const long long passes = static_cast<long long>(maxColumn) - minColumn + 1;
     for (long long pass = 0; pass < passes; ++pass) {
         std::vector<StraightenedBow> straightenedBows;
@@ -39,8 +39,8 @@ void HorizontalEdgeLengthCompacter::compact(const Graph& graph, NodeArray<int>& 
             straightenedBows =
                 treatBows(graph, nodeColumns, edgeColumns, nodeCoordinates, edgeCoordinates);
         }
-        if (!compactWidth(graph, nodeColumns, edgeColumns, nodeCoordinates, edgeCoordinates,
-                          straightenedBows)) {
+        if (!compactionPass(graph, nodeColumns, edgeColumns, nodeCoordinates, edgeCoordinates,
+                            straightenedBows, pieceOrder)) {
             break;
         }
     }
@@ -119,6 +119,16 @@ bool HorizontalEdgeLengthCompacter::compactWidth(
     const NodeArray<NodeCoordinates>& nodeCoordinates,
     const EdgeArray<EdgeCoordinates>& edgeCoordinates,
     const std::vector<StraightenedBow>& straightenedBows) {
+    std::vector<std::size_t> pieceOrder;
+    return compactionPass(graph, nodeColumns, edgeColumns, nodeCoordinates, edgeCoordinates,
+                          straightenedBows, pieceOrder);
+}
+
+bool HorizontalEdgeLengthCompacter::compactionPass(
+    const Graph& graph, NodeArray<int>& nodeColumns, EdgeArray<int>& edgeColumns,
+    const NodeArray<NodeCoordinates>& nodeCoordinates,
+    const EdgeArray<EdgeCoordinates>& edgeCoordinates,
+    const std::vector<StraightenedBow>& straightenedBows, std::vector<std::size_t>& pieceOrder) {
     if (graph.numberOfEdges() == 0) {
         return false;
     }

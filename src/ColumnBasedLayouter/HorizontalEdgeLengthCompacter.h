@@ -67,9 +67,9 @@ public:
                              const std::vector<ColumnPieces::StraightenedBow>& straightenedBows,
                              std::vector<std::size_t>& order) const;
 
-    // One pass: true when it found a compaction path and moved the right-hand
-    // side along it. The bows straightened before it are still pictured as
-    // treatBows leaves them.
+    // One pass on its own: true when it found a compaction path and moved the
+    // right-hand side along it. The bows straightened before it are still
+    // pictured as treatBows leaves them.
     bool compactWidth(const ogdf::Graph& graph, ogdf::NodeArray<int>& nodeColumns,
                       ogdf::EdgeArray<int>& edgeColumns,
                       const ogdf::NodeArray<NodeCoordinates>& nodeCoordinates,
@@ -107,13 +107,20 @@ public:
     ogdf::edge getSentinelEdge() const { return sentinelEdge; }
 
 private:
+    // A pass of compact: the passes of one drawing share the order of its
+    // pieces, which takePicture computes into pieceOrder once.
+    bool compactionPass(const ogdf::Graph& graph, ogdf::NodeArray<int>& nodeColumns,
+                        ogdf::EdgeArray<int>& edgeColumns,
+                        const ogdf::NodeArray<NodeCoordinates>& nodeCoordinates,
+                        const ogdf::EdgeArray<EdgeCoordinates>& edgeCoordinates,
+                        const std::vector<ColumnPieces::StraightenedBow>& straightenedBows,
+                        std::vector<std::size_t>& pieceOrder);
+
     ogdf::Graph sentinelGraph;
     ogdf::node sentinelNode;
     ogdf::edge sentinelEdge;
-    // The order of the pieces of the passes without straightened bows.
-    std::vector<std::size_t> pieceOrder;
     // The gap graph and search of the current pass, their storage kept for
-    // the next.
+    // the next; every pass starts them over.
     GapGraph gaps;
     CompactionPathSearch<GapGraph> search{gaps};
     std::vector<GapGraph::Node> path;

@@ -282,6 +282,42 @@ TEST(HorizontalWidthCompaction, TreatBows) {
     }
 }
 
+// TwoCrossedEdges with its nodes made in the other order: the same pieces,
+// made in another order, so that they sort into another order.
+struct TwoCrossedEdgesLowerNodeFirst : HandBuiltDrawing {
+    ogdf::node b = addNode(2, 100, 110);
+    ogdf::node a = addNode(0, 0, 10);
+    ogdf::edge e = addEdge(a, b, 2, 20, 90);
+    ogdf::edge f = addEdge(a, b, 0, 30, 80);
+};
+
+// The node and edge columns after one pass of the given compacter.
+std::vector<int> columnsAfterOnePass(Compacter& compacter, HandBuiltDrawing& drawing) {
+    compacter.compactWidth(drawing.graph, drawing.nodeColumns, drawing.edgeColumns,
+                           drawing.nodeCoordinates, drawing.edgeCoordinates, {});
+    std::vector<int> columns;
+    for (ogdf::node v : drawing.graph.nodes) {
+        columns.push_back(drawing.nodeColumns[v]);
+    }
+    for (ogdf::edge e : drawing.graph.edges) {
+        columns.push_back(drawing.edgeColumns[e]);
+    }
+    return columns;
+}
+
+// A pass takes nothing from an earlier pass on another drawing: one compacter
+// used on two drawings in turn compacts the second as a fresh one does.
+TEST(HorizontalWidthCompaction, PassKeepsNothingForTheNextCall) {
+    const SpacingScope spacings(40, 20, 5, 20);
+    Compacter used;
+    TwoCrossedEdges first;
+    columnsAfterOnePass(used, first);
+    TwoCrossedEdgesLowerNodeFirst second;
+    TwoCrossedEdgesLowerNodeFirst secondAgain;
+    Compacter fresh;
+    EXPECT_EQ(columnsAfterOnePass(used, second), columnsAfterOnePass(fresh, secondAgain));
+}
+
 // Random small drawings under any spacings, sensible or not: the width
 // compaction always ends, lowers every column by at most the number of
 // passes and raises none beyond the column range.
