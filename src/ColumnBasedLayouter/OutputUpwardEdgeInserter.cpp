@@ -152,7 +152,7 @@ bool OutputUpwardEdgeInserter::insertFeasible(UpwardPlanRep& R, List<edge>& toIn
 
 // Inserts the first edge along a constrained path without the whole-path
 // test. Should the locks leave no such path, the search is repeated without
-// the constraint, and then in any direction; a path of that last search is
+// the constraint, and then in any direction; a path of either fallback is
 // only taken when the representation stays upward and acyclic with it, as
 // OGDF's insertion breaks down otherwise. Negative crossing costs make the
 // searches' distances unreliable, so that they may find nothing; they are
@@ -178,9 +178,19 @@ bool OutputUpwardEdgeInserter::insertForced(UpwardPlanRep& R, List<edge>& toInse
 
 bool OutputUpwardEdgeInserter::forcedPath(UpwardPlanRep& R, List<edge>& toInsert,
                                           EdgeArray<int>& cost, edge e, SList<adjEntry>& path) {
-    return constraintFIP(R, toInsert, cost, e, path) || minFIP(R, toInsert, cost, e, path) ||
-           (getPath(R, toInsert, cost, e, path, PathSearch::AnyDirection) &&
-            keepsUpwardEmbedding(R, e, path));
+    return constraintFIP(R, toInsert, cost, e, path) ||
+           fallbackPath(R, toInsert, cost, e, path, PathSearch::Free) ||
+           fallbackPath(R, toInsert, cost, e, path, PathSearch::AnyDirection);
+}
+
+bool OutputUpwardEdgeInserter::fallbackPath(UpwardPlanRep& R, List<edge>& pendingEdges,
+                                            EdgeArray<int>& cost, edge eOrig, SList<adjEntry>& path,
+                                            PathSearch mode) {
+    if (getPath(R, pendingEdges, cost, eOrig, path, mode) && keepsUpwardEmbedding(R, eOrig, path)) {
+        return true;
+    }
+    path.clear();
+    return false;
 }
 
 bool OutputUpwardEdgeInserter::minFIP(UpwardPlanRep& R, List<edge>& pendingEdges,

@@ -55,6 +55,12 @@ public:
     bool getPath(UpwardPlanRep& R, List<edge>& pendingEdges, EdgeArray<int>& cost, edge eOrig,
                  SList<adjEntry>& path, PathSearch mode);
 
+    // A fallback of the forced insertion: fills path as getPath does, but
+    // keeps the path only when R with eOrig inserted along it is still
+    // acyclic and upward; false (and path empty) otherwise.
+    bool fallbackPath(UpwardPlanRep& R, List<edge>& pendingEdges, EdgeArray<int>& cost, edge eOrig,
+                      SList<adjEntry>& path, PathSearch mode);
+
 protected:
     ReturnType doCall(UpwardPlanRep& R, const List<edge>& origEdges, const EdgeArray<int>* costOrig,
                       const EdgeArray<bool>* forbiddenEdgeOrig) override;

@@ -15,11 +15,14 @@ using namespace ogdf;
 using upwardtest::DrawnGraph;
 
 // a above b, c and x; d below them; the edges left out are inserted or
-// pending in the tests.
-DrawnGraph diamond() {
+// pending in the tests. extraEdges go in last.
+DrawnGraph diamond(const std::vector<std::string>& extraEdges = {}) {
+    std::vector<std::string> edges = {"src-a", "a-b", "a-c", "b-d", "c-d", "a-x",
+                                      "x-d",   "b-c", "c-x", "d-b", "d-a"};
+    edges.insert(edges.end(), extraEdges.begin(), extraEdges.end());
     return DrawnGraph(
         {{"src", 0, -1}, {"a", 0, 0}, {"b", -1, 1}, {"c", 1, 1}, {"x", 2, 1.5}, {"d", 0, 2}},
-        {"src-a", "a-b", "a-c", "b-d", "c-d", "a-x", "x-d", "b-c", "c-x", "d-b", "d-a"});
+        edges);
 }
 const std::vector<std::string> diamondLeftOut = {"b-c", "c-x", "d-b", "d-a"};
 
@@ -352,6 +355,40 @@ TEST(OutputUpwardEdgeInserter, AugmentsOnlyWhenThereIsSomethingToInsert) {
         } else {
             EXPECT_FALSE(R.chain(drawn["b-c"]).empty());
         }
+    }
+}
+
+// Each fallback of the forced insertion finds a path for b -> a along the
+// edge a -> b, which would close a cycle, and must refuse it; b -> c it
+// takes.
+TEST(OutputUpwardEdgeInserter, FallbacksRefusePathsThatCloseACycle) {
+    using Search = OutputUpwardEdgeInserter::PathSearch;
+    const DrawnGraph drawn = diamond({"b-a"});
+    std::vector<std::string> leftOut = diamondLeftOut;
+    leftOut.emplace_back("b-a");
+    const struct {
+        Search fallback;
+        const char* insert;
+        bool taken;
+    } cases[] = {
+        {Search::Free, "b-a", false},
+        {Search::AnyDirection, "b-a", false},
+        {Search::Free, "b-c", true},
+        {Search::AnyDirection, "b-c", true},
+    };
+    OutputUpwardEdgeInserter inserter;
+    for (const auto& c : cases) {
+        const auto R = upwardtest::representation(drawn, leftOut, "src");
+        EdgeArray<int> cost(drawn.G, 1);
+        List<edge> pending;
+        const edge e = drawn[c.insert];
+        const char* name = c.fallback == Search::Free ? "free" : "any direction";
+        SList<adjEntry> path;
+        ASSERT_TRUE(inserter.getPath(*R, pending, cost, e, path, c.fallback))
+            << "the " << name << " search finds a path for " << c.insert;
+        EXPECT_EQ(inserter.fallbackPath(*R, pending, cost, e, path, c.fallback), c.taken)
+            << "the " << name << " fallback for " << c.insert;
+        EXPECT_EQ(path.empty(), !c.taken) << name << " " << c.insert;
     }
 }
 
