@@ -2,6 +2,7 @@
 #include "BetterHeuristicLayouter.h"
 #include "FourBendPoints.h"
 #include "LayoutParameters.h"
+#include "ListedOrderSuppliers.h"
 #include "PseudoUPRFourBendLayouter.h"
 #include "RandomGraphs.h"
 #include "UPRFourBendLayouter.h"
@@ -157,7 +158,58 @@ TEST_F(FourBendLayout, TwoOutEdgesPortsAndLevels) {
     EXPECT_EQ(firstThree(pointsOf(GA.bends(right))), (Points{{0, 19}, {0, 45}, {0, 45}}));
     // A single in-edge of its own column enters at the centre, ebs above.
     EXPECT_EQ(lastThree(pointsOf(GA.bends(left))), (Points{{-175, 160}, {-175, 160}, {-175, 181}}));
-    EXPECT_EQ(lone->degree(), 0);
+    // A node without edges keeps its place, and each edge holds its six points only.
+    EXPECT_EQ(std::make_pair(GA.x(lone), GA.y(lone)), std::make_pair(700.0, 400.0));
+    EXPECT_EQ(GA.bends(left).size(), 6);
+    EXPECT_EQ(GA.bends(right).size(), 6);
+}
+
+// The diamond s -> a, s -> b, a -> t, b -> t in columns 0, -1, 0, 0 (edges
+// -1, 0, -1, 0), placed in the order s, a, b, t with edgeBoxSpacing 30: the
+// stubs of s -> a and b -> t fold back over their horizontal segments.
+// Every node starts at x 1000, and s -> b holds a bend from before.
+TEST_F(FourBendLayout, AssignCoordinatesDrawsADiamondFromItsColumns) {
+    edgeBoxSpacing = 30;
+    ogdf::Graph G;
+    ogdf::GraphAttributes GA(G, ogdf::GraphAttributes::nodeGraphics |
+                                    ogdf::GraphAttributes::edgeGraphics);
+    const ogdf::node s = place(GA, G.newNode(), 0, 0.0);
+    const ogdf::node a = place(GA, G.newNode(), 0, 0.0);
+    const ogdf::node b = place(GA, G.newNode(), 0, 0.0);
+    const ogdf::node t = place(GA, G.newNode(), 0, 0.0);
+    const ogdf::edge sa = G.newEdge(s, a);
+    const ogdf::edge sb = G.newEdge(s, b);
+    const ogdf::edge at = G.newEdge(a, t);
+    const ogdf::edge bt = G.newEdge(b, t);
+    ogdf::NodeArray<int> nodeColumns(G, 0);
+    nodeColumns[a] = -1;
+    ogdf::EdgeArray<int> edgeColumns(G, 0);
+    edgeColumns[sa] = edgeColumns[at] = -1;
+    for (ogdf::node v : G.nodes) {
+        GA.x(v) = 1000.0;
+    }
+    GA.bends(sb).pushBack(ogdf::DPoint(500.0, 60.0));
+    ListedNodeOrder order({s, a, b, t});
+
+    BetterHeuristicLayouter().assignCoordinates(order, nodeColumns, edgeColumns, GA);
+
+    const struct {
+        ogdf::node v;
+        double x, y;
+    } nodes[] = {{s, 0, 30}, {a, -175, 115}, {b, 0, 205}, {t, 0, 290}};
+    for (const auto& n : nodes) {
+        EXPECT_EQ(std::make_pair(GA.x(n.v), GA.y(n.v)), std::make_pair(n.x, n.y))
+            << "node " << n.v->index() << ": x from its column, y from the order";
+    }
+    EXPECT_EQ(pointsOf(GA.bends(sb)), (Points{{0, 30}, {0, 205}}))
+        << "the bend from before is cleared";
+    EXPECT_EQ(pointsOf(GA.bends(sa)),
+              (Points{{0, 30}, {-5, 49}, {-5, 80}, {-175, 80}, {-175, 115}}))
+        << "the fold at a's stub is removed";
+    EXPECT_EQ(pointsOf(GA.bends(bt)), (Points{{0, 205}, {0, 290}}))
+        << "the folds of a straight edge are removed";
+    EXPECT_EQ(pointsOf(GA.bends(at)),
+              (Points{{-175, 115}, {-175, 240}, {-5, 240}, {-5, 271}, {0, 290}}));
 }
 
 TEST(AbsoluteValue, OfNegativeZeroAndPositive) {

@@ -229,6 +229,22 @@ TEST(HorizontalGapGraph, StepsComeInPreferenceOrder) {
         << "the nearest column first, none into the last";
 }
 
+// A piece of negative height, [30,5], leaves two gaps of column 0 that start
+// at one y, [20,30] and [20,40]; the lower start wins, and between these two
+// the one found first in the column, as the sideways scan meets them.
+TEST(HorizontalGapGraph, LeftStepsToGapsStartingLevelKeepTheColumnOrder) {
+    const SpacingScope spacings(40, 20, 5, 20);
+    using P = Piece;
+    GapGraphRun run({{{P::edgePiece, 10, 20}, {P::edgePiece, 30, 5}, {P::edgePiece, 40, 50}}, {}});
+    ASSERT_EQ(describeGaps(run.gaps, 0), "G[-100,10] G[20,30] G[20,40] G[50,200]");
+    std::vector<std::string> steps;
+    run.addSteps(run.gaps.firstGap(1), steps);
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"1:[-100,200]->0:[50,200]", "1:[-100,200]->0:[20,30]",
+                                        "1:[-100,200]->0:[20,40]", "1:[-100,200]->0:[-100,10]"}))
+        << "left steps: the lowest start first, level starts in column order";
+}
+
 TEST(HorizontalGapGraph, EveryLeftGapScansFromTheLastLinkedRightGap) {
     const SpacingScope spacings(40, 20, 5, 20);
     using P = Piece;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -100,6 +101,93 @@ TEST(UPRNodeOrderSupplier, NodeFollowsOnceAllItsInEdgesAreCounted) {
         originals.push_back(copy.original(upr.original(v))->index());
     }
     EXPECT_EQ(originals, (std::vector<int>{0, 1, 2, 4, 3}));
+}
+
+// A representation of an input graph built by hand: copies of the input
+// nodes and edges, crossings put in by hand and a super source of its own.
+struct HandMadeCopy : ogdf::UpwardPlanRep {
+    explicit HandMadeCopy(const ogdf::Graph& G) { setOriginalGraph(G); }
+    void setSuperSource(ogdf::node s) { s_hat = s; }
+};
+
+// Input edges p -> z and q -> r cross at a dummy x; the representation's own
+// super source leads to p and q. Its order is s_hat, p, q, x, z, r.
+TEST(PseudoUPRNodeOrderSupplier, LeavesOutTheDummiesAndEveryOtherNodeInPlace) {
+    ogdf::Graph G;
+    const ogdf::node p = G.newNode();
+    const ogdf::node q = G.newNode();
+    const ogdf::node r = G.newNode();
+    const ogdf::node z = G.newNode();
+    const ogdf::edge pz = G.newEdge(p, z);
+    const ogdf::edge qr = G.newEdge(q, r);
+    HandMadeCopy upr(G);
+    for (ogdf::node v : {p, q, r, z}) {
+        upr.newNode(v);
+    }
+    ogdf::edge crossing = upr.newEdge(pz);
+    upr.insertCrossing(crossing, upr.newEdge(qr), true);
+    const ogdf::node superSource = upr.newNode();
+    upr.newEdge(superSource, upr.copy(p));
+    upr.newEdge(superSource, upr.copy(q));
+    upr.setSuperSource(superSource);
+    const ogdf::node x = crossing->source();
+    ASSERT_TRUE(upr.isDummy(x));
+    // Around x: from p, from q, to z, to r.
+    ogdf::List<ogdf::adjEntry> aroundX;
+    for (ogdf::node end : {p, q, z, r}) {
+        for (ogdf::adjEntry a : x->adjEntries) {
+            if (a->twinNode() == upr.copy(end)) {
+                aroundX.pushBack(a);
+            }
+        }
+    }
+    upr.sort(x, aroundX);
+
+    std::vector<ogdf::node> order;
+    PseudoUPRNodeOrderSupplier(upr).getNodeOrder(order);
+    std::string names;
+    for (ogdf::node v : order) {
+        names += "pqrz"[v->index()];
+    }
+    EXPECT_EQ(names, "pqzr") << "the input nodes in the representation's order";
+}
+
+// A source v with out-edges o1, o2, o3 to w in its adjacency list, where o2
+// crosses two other input edges: the chain of o2 has three edges.
+TEST(PseudoUPREdgeOrderSupplier, SplitEdgeStandsWhereItsFirstChainEdgeStands) {
+    ogdf::Graph G;
+    const ogdf::node v = G.newNode();
+    const ogdf::node w = G.newNode();
+    const ogdf::edge o1 = G.newEdge(v, w);
+    const ogdf::edge o2 = G.newEdge(v, w);
+    const ogdf::edge o3 = G.newEdge(v, w);
+    std::vector<ogdf::edge> crossed;
+    for (int i = 0; i < 2; ++i) {
+        crossed.push_back(G.newEdge(G.newNode(), G.newNode()));
+    }
+    HandMadeCopy upr(G);
+    for (ogdf::node u : G.nodes) {
+        upr.newNode(u);
+    }
+    for (ogdf::edge e : {o1, o2, o3}) {
+        upr.newEdge(e);
+    }
+    ogdf::edge rest = upr.copy(o2);
+    for (ogdf::edge e : crossed) {
+        upr.insertCrossing(rest, upr.newEdge(e), true);
+    }
+    ASSERT_EQ(upr.chain(o2).size(), 3);
+    const ogdf::node copyOfV = upr.copy(v);
+    upr.sort(copyOfV, ogdf::List<ogdf::adjEntry>{upr.copy(o1)->adjSource(),
+                                                 upr.chain(o2).front()->adjSource(),
+                                                 upr.copy(o3)->adjSource()});
+
+    PseudoUPREdgeOrderSupplier supplier(upr);
+    std::string names;
+    for (ogdf::edge e : outOrder(supplier, v)) {
+        names += " o" + std::to_string(e->index() + 1);
+    }
+    EXPECT_EQ(names, " o1 o2 o3") << "o2 once, at the place of its first chain edge";
 }
 
 // On a supplied representation the Pseudo suppliers list every input node

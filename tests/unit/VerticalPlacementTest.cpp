@@ -155,13 +155,16 @@ TEST_F(VerticalPlacement, OutEdgeLevelsAndPorts) {
 TEST(VerticalGroupLimit, ExtraRoomForDeeperLevels) {
     SpacingScope spacings(100, 20, 5, 20);
     const struct {
+        const char* sides;
         std::vector<int> columns;
         double limit;
     } cases[] = {
-        {{0}, -200.0},
-        {{-1, 0}, -200.0},
-        {{-2, -1, 0, 1}, -205.0},
-        {{-3, -2, -1, 0, 1, 2}, -210.0},
+        {"own column only", {0}, -200.0},
+        {"one left", {-1, 0}, -200.0},
+        {"two left, one right", {-2, -1, 0, 1}, -205.0},
+        {"three left, two right", {-3, -2, -1, 0, 1, 2}, -210.0},
+        {"three right", {0, 1, 2, 3}, -210.0},
+        {"one left, three right", {-1, 0, 1, 2, 3}, -210.0},
     };
     for (const auto& c : cases) {
         const int n = static_cast<int>(c.columns.size());
@@ -178,7 +181,7 @@ TEST(VerticalGroupLimit, ExtraRoomForDeeperLevels) {
         p.columns[0].nodeY = -100.0;
         const NodeGroup group{t.nodes[0]};
         EXPECT_EQ(p.compacter.computeMaxY(&group, p.columns, p.nodeColumns, p.edgeColumns), c.limit)
-            << n << " out-edges";
+            << c.sides << ": the deeper levels of the fuller side";
     }
 }
 
