@@ -3,8 +3,8 @@
 # build-fuzz/.
 #
 #   scripts/fuzz.sh smoke             each target for about a minute, then
-#                                     every target's seed and regression corpus
-#                                     (test.sh)
+#                                     every target's seed and regression corpus,
+#                                     each input within 5 seconds (test.sh)
 #   scripts/fuzz.sh run TARGET SECS   one target for SECS seconds on all cores
 #                                     given in FUZZ_JOBS (default 1)
 #   scripts/fuzz.sh build             only build
@@ -86,12 +86,15 @@ smoke_fuzz() {
   return "$status"
 }
 
-# replay TARGET: runs every seed and regression input once.
+# replay TARGET: runs every seed and regression input once; one that takes
+# longer than replay_timeout seconds fails (each takes well under a second).
+replay_timeout=5
 replay() {
   local target=$1 dirs=("$root/fuzz/corpus/$target")
   mkdir -p "$build/logs"
   [ -d "$root/fuzz/regressions/$target" ] && dirs+=("$root/fuzz/regressions/$target")
-  "$build/fuzz_$target" -runs=0 "${dirs[@]}" >"$build/logs/$target-replay.log" 2>&1
+  "$build/fuzz_$target" -runs=0 -timeout="$replay_timeout" "${dirs[@]}" \
+    >"$build/logs/$target-replay.log" 2>&1
 }
 
 summary() {

@@ -32,10 +32,10 @@ bool isOutgoing(adjEntry adj) {
 // Whether OGDF can insert an edge from s to t along the path: it leaves s
 // into the face right of its first entry, each further entry but the last
 // crosses from the face the path stands in into a face it has not been in,
-// and the last entry, at t, lies on the face reached. A search with negative
-// crossing costs may find a path that comes back into a face it has left;
-// the first visit has split that face, and OGDF's insertion breaks down when
-// the entries of a later visit lie in different parts of it.
+// and the last entry, at t, lies on the face reached. A search among
+// crossings of cost 0 may find a path that comes back into a face it has
+// left; the first visit has split that face, and OGDF's insertion breaks
+// down when the entries of a later visit lie in different parts of it.
 bool isInsertionPath(const CombinatorialEmbedding& Gamma, node s, node t,
                      const SList<adjEntry>& path) {
     if (path.size() < 2 || path.front()->theNode() != s || path.back()->theNode() != t) {
@@ -52,20 +52,6 @@ bool isInsertionPath(const CombinatorialEmbedding& Gamma, node s, node t,
         visited[current] = true;
     }
     return Gamma.rightFace(path.back()) == current;
-}
-
-// Raises every negative cost to 1, the least cost that still counts a
-// crossing (at 0 all crossings would tie, and a search among ties may come
-// back into a face it has left); false when no cost was negative.
-bool raiseNegativeCostsToOne(const Graph& G, EdgeArray<int>& cost) {
-    bool raised = false;
-    for (edge e : G.edges) {
-        if (cost[e] < 0) {
-            cost[e] = 1;
-            raised = true;
-        }
-    }
-    return raised;
 }
 
 } // namespace
@@ -91,8 +77,23 @@ Module::ReturnType OutputUpwardEdgeInserter::doCall(UpwardPlanRep& R, const List
             }
         }
     }
-    insertAll(R, toInsert, cost);
+    InsertionCosts costs(R.original(), cost);
+    insertAll(R, toInsert, costs);
     return ReturnType::Feasible;
+}
+
+// Negative costs would reward every crossing, and the searches would run
+// away on ever longer paths. They are raised to 1, the least cost that still
+// counts a crossing: at 0 all crossings would tie, and a search among ties
+// may come back into a face it has left.
+OutputUpwardEdgeInserter::InsertionCosts::InsertionCosts(const Graph& G,
+                                                         const EdgeArray<int>& given)
+    : counted(given), searched(given) {
+    for (edge e : G.edges) {
+        if (searched[e] < 0) {
+            searched[e] = 1;
+        }
+    }
 }
 
 // Passes of feasible insertions alternate with single forced insertions
@@ -100,13 +101,13 @@ Module::ReturnType OutputUpwardEdgeInserter::doCall(UpwardPlanRep& R, const List
 // representation has changed and is then tried again; it is left out when
 // nothing could be inserted after it.
 int OutputUpwardEdgeInserter::insertAll(UpwardPlanRep& R, List<edge>& toInsert,
-                                        EdgeArray<int>& cost) {
+                                        InsertionCosts& costs) {
     List<edge> stuck;
     while (!toInsert.empty()) {
-        bool changed = insertFeasible(R, toInsert, cost);
+        bool changed = insertFeasible(R, toInsert, costs);
         if (!toInsert.empty()) {
             const edge e = toInsert.front();
-            if (insertForced(R, toInsert, cost)) {
+            if (insertForced(R, toInsert, costs)) {
                 changed = true;
             } else {
                 stuck.pushBack(e);
@@ -123,7 +124,7 @@ int OutputUpwardEdgeInserter::insertAll(UpwardPlanRep& R, List<edge>& toInsert,
 // graph with all other edges acyclic, until a pass inserts nothing; the
 // edges left stay in toInsert in their order. True when an edge was inserted.
 bool OutputUpwardEdgeInserter::insertFeasible(UpwardPlanRep& R, List<edge>& toInsert,
-                                              EdgeArray<int>& cost) {
+                                              InsertionCosts& costs) {
     const int count = toInsert.size();
     List<edge> deferred;
     int before = 0;
@@ -133,13 +134,13 @@ bool OutputUpwardEdgeInserter::insertFeasible(UpwardPlanRep& R, List<edge>& toIn
         while (!toInsert.empty()) {
             const edge e = toInsert.popFrontRet();
             SList<adjEntry> path;
-            const bool found = minFIP(R, toInsert, cost, e, path);
+            const bool found = minFIP(R, toInsert, costs.searched, e, path);
             List<edge> pendingEdges(toInsert);
             for (edge d : deferred) {
                 pendingEdges.pushBack(d);
             }
             if (found && isConstraintFeasible(R, pendingEdges, e, path)) {
-                R.insertEdgePathEmbedded(e, path, cost);
+                R.insertEdgePathEmbedded(e, path, costs.counted);
             } else {
                 deferred.pushBack(e);
             }
@@ -154,24 +155,15 @@ bool OutputUpwardEdgeInserter::insertFeasible(UpwardPlanRep& R, List<edge>& toIn
 // test. Should the locks leave no such path, the search is repeated without
 // the constraint, and then in any direction; a path of either fallback is
 // only taken when the representation stays upward and acyclic with it, as
-// OGDF's insertion breaks down otherwise. Negative crossing costs make the
-// searches' distances unreliable, so that they may find nothing; they are
-// then repeated with those costs raised to 1 (the crossing counter still adds
-// the costs given). False, with the edge not inserted, when there is no path
-// of any kind.
+// OGDF's insertion breaks down otherwise. False, with the edge not inserted,
+// when there is no path of any kind.
 bool OutputUpwardEdgeInserter::insertForced(UpwardPlanRep& R, List<edge>& toInsert,
-                                            EdgeArray<int>& cost) {
+                                            InsertionCosts& costs) {
     const edge e = toInsert.popFrontRet();
     SList<adjEntry> path;
-    bool found = forcedPath(R, toInsert, cost, e, path);
-    if (!found) {
-        EdgeArray<int> raised(cost);
-        if (raiseNegativeCostsToOne(R.original(), raised)) {
-            found = forcedPath(R, toInsert, raised, e, path);
-        }
-    }
+    const bool found = forcedPath(R, toInsert, costs.searched, e, path);
     if (found) {
-        R.insertEdgePathEmbedded(e, path, cost);
+        R.insertEdgePathEmbedded(e, path, costs.counted);
     }
     return found;
 }

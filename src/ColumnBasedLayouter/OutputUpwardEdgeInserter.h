@@ -66,9 +66,18 @@ protected:
                       const EdgeArray<bool>* forbiddenEdgeOrig) override;
 
 private:
-    int insertAll(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
-    bool insertFeasible(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
-    bool insertForced(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost);
+    // The crossing costs of one call. counted, as given, is what a crossing
+    // adds to R's crossing counter; searched, with every negative cost raised
+    // to 1, is what the path searches minimise.
+    struct InsertionCosts {
+        InsertionCosts(const Graph& G, const EdgeArray<int>& given);
+        EdgeArray<int> counted;
+        EdgeArray<int> searched;
+    };
+
+    int insertAll(UpwardPlanRep& R, List<edge>& toInsert, InsertionCosts& costs);
+    bool insertFeasible(UpwardPlanRep& R, List<edge>& toInsert, InsertionCosts& costs);
+    bool insertForced(UpwardPlanRep& R, List<edge>& toInsert, InsertionCosts& costs);
     bool forcedPath(UpwardPlanRep& R, List<edge>& toInsert, EdgeArray<int>& cost, edge e,
                     SList<adjEntry>& path);
     bool minFIP(UpwardPlanRep& R, List<edge>& pendingEdges, EdgeArray<int>& cost, edge eOrig,

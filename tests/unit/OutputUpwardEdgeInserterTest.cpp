@@ -289,7 +289,8 @@ TEST(OutputUpwardEdgeInserter, ParallelEdgesGoInBesideTheirTwins) {
 
 // The first crossing costs what the crossed edge costs: with the left path
 // at cost left and every other edge at cost w, s reaches t across one left
-// edge or across two others, whichever is cheaper.
+// edge or across two others, whichever is cheaper. The search takes a
+// negative cost as 1, while the crossing counter adds the cost as given.
 TEST(OutputUpwardEdgeInserter, PathLengthIsTheSumOfAllCrossingCosts) {
     const DrawnGraph drawn = walls();
     const struct {
@@ -299,8 +300,9 @@ TEST(OutputUpwardEdgeInserter, PathLengthIsTheSumOfAllCrossingCosts) {
         int crossings;
         int counter;
     } cases[] = {
-        {1, 1, false, 1, 1}, {7, 7, false, 1, 7}, {100, 1, false, 2, 2}, {5, 3, false, 1, 5},
-        {7, 3, false, 2, 6}, {1, 1, true, 2, 2},  {0, 4, false, 1, 0},
+        {1, 1, false, 1, 1},   {7, 7, false, 1, 7},   {100, 1, false, 2, 2}, {5, 3, false, 1, 5},
+        {7, 3, false, 2, 6},   {1, 1, true, 2, 2},    {0, 4, false, 1, 0},   {1, -1, false, 1, 1},
+        {-5, 1, false, 1, -5}, {3, -1, false, 2, -2},
     };
     for (const auto& c : cases) {
         EdgeArray<int> cost(drawn.G, c.w);

@@ -162,9 +162,9 @@ TEST(UPRSupplier, LargestCostsCannotWrapTheCrossingCounter) {
     EXPECT_EQ(crossingDummies(largest), crossingDummies(unit));
 }
 
-// Negative crossing costs lure the inserter's path search into coming back
-// into a face it has left; such a path cannot be inserted, and the inserter
-// tries the next kind of search instead of corrupting the representation.
+// Negative crossing costs once lured the inserter's path search into coming
+// back into a face it had left, a path along which the insertion corrupts the
+// representation; the searches now take them as 1.
 TEST(UPRSupplier, NegativeCostsGiveOnlyInsertablePaths) {
     ogdf::setSeed(1);
     ogdf::Graph G;

@@ -165,9 +165,8 @@ TEST(UpwardPlanarization, GraphsWithManyParallelEdgesKeepEveryEdgeAndStayAcyclic
     }
 }
 
-// Negative crossing costs make the distances of the path searches unreliable,
-// and they may end without a path; the edge is then routed as if no
-// crossing cost were below 0.
+// Negative crossing costs, which would reward every crossing, count as 1 in
+// the path searches: every edge finds its path.
 TEST(UpwardPlanarization, NegativeCrossingCostsKeepEveryEdge) {
     const struct {
         unsigned seed;
