@@ -22,6 +22,13 @@ double portX(double offset, int column) {
 
 } // namespace
 
+double middleSegmentOffset(const EdgeCoordinates& coordinates, int sourceColumn, int edgeColumn,
+                           int targetColumn) {
+    return edgeColumn == sourceColumn   ? coordinates.sourcePortOffset
+           : edgeColumn == targetColumn ? coordinates.targetPortOffset
+                                        : 0.0;
+}
+
 void EdgeLengthCompacter::compact(NodeArray<int>& nodeColumns, EdgeArray<int>& edgeColumns,
                                   GraphAttributes& retVal) {
     GRIDWEAVER_ASSERT(nodeColumns.graphOf() == edgeColumns.graphOf(), "compact",
@@ -58,9 +65,8 @@ void EdgeLengthCompacter::assignCoordinates(const Graph& graph, const NodeArray<
         const double xs = portX(coordinates.sourcePortOffset, nodeColumns[s]);
         const double xt = portX(coordinates.targetPortOffset, nodeColumns[t]);
         const int column = edgeColumns[e];
-        const double middleX = column == nodeColumns[s]   ? xs
-                               : column == nodeColumns[t] ? xt
-                                                          : columnX(column);
+        const double middleX =
+            portX(middleSegmentOffset(coordinates, nodeColumns[s], column, nodeColumns[t]), column);
         DPolyline& bends = attributes.bends(e);
         bends.clear();
         bends.pushBack(DPoint(xs, nodeCoordinates[s].bottomY + portClearance));

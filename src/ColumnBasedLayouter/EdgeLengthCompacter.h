@@ -29,6 +29,13 @@ struct EdgeCoordinates {
     double targetPortOffset;
 };
 
+// Where an edge's vertical middle segment is drawn, as an offset from the x
+// of the edge's column: at its source port when the edge's column is its
+// source's, else at its target port when it is its target's, else on the
+// column's line itself.
+double middleSegmentOffset(const EdgeCoordinates& coordinates, int sourceColumn, int edgeColumn,
+                           int targetColumn);
+
 // The metrics stage: places the nodes vertically, compacts the width and
 // writes node centres and six bend points per edge.
 class EdgeLengthCompacter {

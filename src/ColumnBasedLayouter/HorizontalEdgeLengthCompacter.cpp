@@ -2,6 +2,7 @@
 
 #include "LayoutParameters.h"
 #include "Trace.h"
+#include "VerticalEdgeLines.h"
 
 #include <algorithm>
 #include <map>
@@ -283,25 +284,39 @@ HorizontalEdgeLengthCompacter::treatBows(const Graph& graph, const NodeArray<int
             bows.push_back(e);
         }
     }
+    std::vector<int> goals;
+    for (edge e : bows) {
+        int columns[] = {nodeColumns[e->source()], nodeColumns[e->target()], edgeColumns[e]};
+        std::sort(std::begin(columns), std::end(columns));
+        goals.push_back(columns[1]);
+    }
     std::map<int, std::vector<node>> boxes;
     if (!bows.empty()) {
         for (node v : graph.nodes) {
             boxes[nodeColumns[v]].push_back(v);
         }
     }
+    VerticalEdgeLines lines(graph, goals, nodeColumns, edgeColumns, nodeCoordinates,
+                            edgeCoordinates);
     std::vector<StraightenedBow> straightened;
-    for (edge e : bows) {
+    for (std::size_t i = 0; i < bows.size(); ++i) {
+        const edge e = bows[i];
+        const int goal = goals[i];
         trace("\t\t\tTreating bow ", e);
-        int columns[] = {nodeColumns[e->source()], nodeColumns[e->target()], edgeColumns[e]};
-        std::sort(std::begin(columns), std::end(columns));
-        const int goal = columns[1];
         trace("\t\t\t\tGoal column index is ", goal);
-        if (!columnIsFree(boxes[goal], nodeCoordinates, edgeCoordinates[e].sourceSegmentY,
-                          edgeCoordinates[e].targetSegmentY)) {
+        const double y1 = edgeCoordinates[e].sourceSegmentY;
+        const double y2 = edgeCoordinates[e].targetSegmentY;
+        // In its end column the vertical segment is drawn at that end's port,
+        // where another edge's leg or segment may run already.
+        const double offset = middleSegmentOffset(edgeCoordinates[e], nodeColumns[e->source()],
+                                                  goal, nodeColumns[e->target()]);
+        if (!columnIsFree(boxes[goal], nodeCoordinates, y1, y2) ||
+            lines.meetsAnother(e, goal, offset, y1, y2)) {
             continue;
         }
         trace("\t\t\t\tColumn ", goal, " is free.");
         straightened.push_back({e, edgeColumns[e], goal});
+        lines.moveMiddleSegment(e, edgeColumns[e], goal, offset, y1, y2);
         edgeColumns[e] = goal;
     }
     trace("");

@@ -96,7 +96,8 @@ public:
     static bool isRightBow(ogdf::edge e, const ogdf::NodeArray<int>& nodeColumns,
                            const ogdf::EdgeArray<int>& edgeColumns);
     // Moves the vertical segment of every bow into its nearer end column where
-    // no node box there is in its way; the bows moved, in edge order.
+    // no node box there is in its way and no other edge is drawn on the line
+    // it would take there (its end's port); the bows moved, in edge order.
     std::vector<ColumnPieces::StraightenedBow>
     treatBows(const ogdf::Graph& graph, const ogdf::NodeArray<int>& nodeColumns,
               ogdf::EdgeArray<int>& edgeColumns,

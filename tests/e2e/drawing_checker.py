@@ -13,8 +13,13 @@ check_drawing() returns a list of problems (empty for a sound drawing):
   spacings are positive, leaves it through the bottom border and comes back
   through the top border;
 - where all spacings and heights are positive and every node width fits
-  boxWidth: no two boxes overlap and no edge segment passes through the
-  inside of a box other than its own end boxes.
+  boxWidth: no two boxes overlap, no edge segment passes through the inside
+  of a box other than its own end boxes, and, where every port lies within
+  half a column pitch of its node's centre, no two edges run along one
+  line for a positive length (ports and legs included), except edges that
+  leave one node as drawn, whose segments may share a line as a bundle; a
+  self-loop counts from its box's border outward and shares no stretch with
+  any other edge or loop.
 """
 
 import bisect
@@ -303,6 +308,99 @@ def check_separation(boxes, routes, problems):
                     problems.append(f"edge {e} runs through the box of node {k}: {p} -> {q}")
 
 
+@dataclass
+class Stretch:
+    """A positive-length piece of an edge on one horizontal or vertical
+    line: at `line` (a y or an x) from `low` to `high`."""
+
+    line: float
+    low: float
+    high: float
+    edge: int
+    bundle: object
+
+
+def drawn_stretches(points, box=None):
+    """The horizontal and the vertical stretches of a route, without its
+    zero-length steps; with a box, only what lies outside the box."""
+    horizontal, vertical = [], []
+    for (x1, y1), (x2, y2) in zip(points, points[1:]):
+        if close(y1, y2) and not close(x1, x2):
+            pieces, target, line = [(min(x1, x2), max(x1, x2))], horizontal, y1
+            if box is not None and box.top <= y1 <= box.bottom:
+                pieces = outside(pieces[0], box.left, box.right)
+        elif close(x1, x2) and not close(y1, y2):
+            pieces, target, line = [(min(y1, y2), max(y1, y2))], vertical, x1
+            if box is not None and box.left <= x1 <= box.right:
+                pieces = outside(pieces[0], box.top, box.bottom)
+        else:
+            continue
+        target.extend((line, low, high) for low, high in pieces)
+    return horizontal, vertical
+
+
+def outside(piece, start, end):
+    low, high = piece
+    return [(a, b) for a, b in ((low, min(high, start)), (max(low, end), high)) if b > a]
+
+
+def shared_stretches(stretches):
+    """The pairs of stretches of different edges that lie on one line and
+    share a positive length, edges of one bundle aside."""
+    found = []
+    stretches = sorted(stretches, key=lambda s: (s.line, s.low))
+    start = 0
+    while start < len(stretches):
+        end = start + 1
+        while end < len(stretches) and close(stretches[end].line, stretches[end - 1].line):
+            end += 1
+        active = []
+        for s in sorted(stretches[start:end], key=lambda s: s.low):
+            active = [a for a in active if a.high - s.low > tolerance(a.high, s.low)]
+            for a in active:
+                shared = min(a.high, s.high) - s.low
+                if a.edge != s.edge and (a.bundle is None or a.bundle != s.bundle) and (
+                    shared > tolerance(a.high, s.high, s.low)
+                ):
+                    found.append((a, s))
+            active.append(s)
+        start = end
+    return found
+
+
+def ports_within_pitch(boxes, routes, pitch):
+    """Whether every port lies less than half a column pitch from its node's
+    centre. Ports lie edgeEdgeSpacing apart whatever the box, so with many
+    edges at a node, or a spacing near the pitch, they reach the lines of
+    the neighbouring columns (a known limit)."""
+    return all(
+        abs(points[1][0] - boxes[source].x) < 0.5 * pitch
+        and abs(points[6][0] - boxes[target].x) < 0.5 * pitch
+        for source, target, points in routes
+        if source != target
+    )
+
+
+def check_no_edge_on_another(boxes, routes, problems):
+    horizontals, verticals = [], []
+    for e, (source, target, points) in enumerate(routes):
+        if source == target:
+            lines, bundle = drawn_stretches(points, boxes[source]), None
+        else:
+            lines = drawn_stretches(points[1:7])
+            # The node an edge leaves as drawn: its first port lies below that
+            # node's centre (a reversed edge runs from its target's bottom).
+            bundle = source if points[1][1] > boxes[source].y else target
+        for stretches, pieces in zip((horizontals, verticals), lines):
+            stretches.extend(Stretch(line, low, high, e, bundle) for line, low, high in pieces)
+    for what, axis, stretches in (("y", "x", horizontals), ("x", "y", verticals)):
+        for a, b in shared_stretches(stretches):
+            problems.append(
+                f"edges {a.edge} and {b.edge} run on one line at {what} = {a.line} "
+                f"from {axis} {max(a.low, b.low)} to {min(a.high, b.high)}"
+            )
+
+
 def check_drawing(input_text, output_text, arguments):
     problems = []
     parameters = argument_values(arguments)
@@ -353,6 +451,9 @@ def check_drawing(input_text, output_text, arguments):
         routes.append((edge.source, edge.target, points))
     if geometric:
         check_separation(boxes, routes, problems)
+        pitch = parameters["boxWidth"] + parameters["boxBoxSpacing"]
+        if ports_within_pitch(boxes, routes, pitch):
+            check_no_edge_on_another(boxes, routes, problems)
     return problems
 
 

@@ -110,7 +110,14 @@ def test_fixture_centres(fixture):
 
 
 @pytest.mark.parametrize(
-    "fixture", [*FIXTURE_CENTRES, "long_label.gml", "group_keeps_higher_segment.gml"])
+    "fixture",
+    [
+        *FIXTURE_CENTRES,
+        "long_label.gml",
+        "group_keeps_higher_segment.gml",
+        "bow_on_another_edges_port.gml",
+    ],
+)
 def test_fixture_drawings_are_sound(fixture):
     assert_sound((FIXTURES / fixture).read_text(), ["1", "1", "1", *BUILT_IN_SPACINGS])
 

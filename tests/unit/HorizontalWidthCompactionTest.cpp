@@ -318,6 +318,62 @@ TEST(HorizontalWidthCompaction, PassKeepsNothingForTheNextCall) {
     EXPECT_EQ(columnsAfterOnePass(used, second), columnsAfterOnePass(fresh, secondAgain));
 }
 
+// In its end column a straightened bow is drawn at that end's port. Bow b
+// runs from s (column 0, box [0,10]) to t (column 2, box [100,110]) in column
+// -1, segments at 20 and 90, leaving s at port -5; straightened, it would run
+// down column 0 at port -5 from 20 to 90. Edge f comes from w (column 1, box
+// [0,10]) into u (column 0, box [100,110]) below s, its middle segment in
+// column 1, segments at 30 and 60, entering u at the case's port, so that its
+// leg runs up column 0 from u to 60. A second bow c from w, in column -2 and
+// entering u at port -5 (segments at 40 and 95), straightened after b, would
+// run down column 0 at that port too.
+TEST(HorizontalWidthCompaction, BowKeptOffAnotherEdgesLine) {
+    const struct {
+        const char* name;
+        double legPort;
+        bool legLeavesS;
+        double legTop;
+        bool secondBow;
+        int bowColumn;
+        int secondBowColumn;
+    } cases[] = {
+        {"another edge's leg runs on the bow's port", -5, false, 60, false, -1, 0},
+        {"another edge's leg runs beside the bow's port", 0, false, 60, false, 0, 0},
+        {"the leg only touches the bow's end", -5, false, 90, false, 0, 0},
+        {"the leg belongs to an edge that leaves the bow's source", -5, true, 60, false, 0, 0},
+        {"a bow straightened before runs on the port", 0, false, 60, true, 0, -2},
+    };
+    const SpacingScope spacings(40, 20, 5, 20);
+    for (const auto& c : cases) {
+        HandBuiltDrawing drawing;
+        const ogdf::node s = drawing.addNode(0, 0, 10);
+        const ogdf::node w = drawing.addNode(1, 0, 10);
+        const ogdf::node t = drawing.addNode(2, 100, 110);
+        const ogdf::node u = drawing.addNode(0, 100, 110);
+        const ogdf::edge b = drawing.addEdge(s, t, -1, 20, 90);
+        drawing.edgeCoordinates[b].sourcePortOffset = -5;
+        const ogdf::edge f = c.legLeavesS ? drawing.addEdge(s, u, 0, 30, c.legTop)
+                                          : drawing.addEdge(w, u, 1, 30, c.legTop);
+        drawing.edgeCoordinates[f].targetPortOffset = c.legPort;
+        ogdf::edge second = f;
+        if (c.secondBow) {
+            second = drawing.addEdge(w, u, -2, 40, 95);
+            drawing.edgeCoordinates[second].targetPortOffset = -5;
+        }
+        Compacter compacter;
+        compacter.treatBows(drawing.graph, drawing.nodeColumns, drawing.edgeColumns,
+                            drawing.nodeCoordinates, drawing.edgeCoordinates);
+        EXPECT_EQ(drawing.edgeColumns[b], c.bowColumn)
+            << c.name << ": "
+            << (c.bowColumn == -1 ? "bow straightened onto another edge's line"
+                                  : "bow kept for no line of another edge");
+        if (c.secondBow) {
+            EXPECT_EQ(drawing.edgeColumns[second], c.secondBowColumn)
+                << c.name << ": second bow straightened onto the line the first one took";
+        }
+    }
+}
+
 // Random small drawings under any spacings, sensible or not: the width
 // compaction always ends, lowers every column by at most the number of
 // passes and raises none beyond the column range.
