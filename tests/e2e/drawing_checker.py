@@ -281,29 +281,38 @@ def crosses_interior(p, q, box):
 
 
 class BoxIndex:
-    """Boxes sorted by left border, to find those a segment may meet."""
+    """Boxes grouped by the x of their centres (the columns of a drawing)
+    and sorted by their top borders in each group, to find those a segment
+    or a box may meet."""
 
     def __init__(self, boxes):
-        self.order = sorted(range(len(boxes)), key=lambda i: boxes[i].left)
-        self.lefts = [boxes[i].left for i in self.order]
-        self.widest = max((b.w for b in boxes), default=0.0)
-        self.boxes = boxes
+        groups = {}
+        for i, box in enumerate(boxes):
+            groups.setdefault(box.x, []).append(i)
+        self.xs = sorted(groups)
+        self.columns = [sorted(groups[x], key=lambda i: boxes[i].top) for x in self.xs]
+        self.tops = [[boxes[i].top for i in column] for column in self.columns]
+        self.widest = max([0.0] + [b.w for b in boxes])
+        self.tallest = max([0.0] + [b.h for b in boxes])
 
-    def near(self, x_low, x_high):
-        start = bisect.bisect_left(self.lefts, x_low - self.widest)
-        end = bisect.bisect_right(self.lefts, x_high)
-        return [self.order[k] for k in range(start, end)]
+    def near(self, x_low, x_high, y_low, y_high):
+        """The boxes that may meet the rectangle, and maybe a few more."""
+        start = bisect.bisect_left(self.xs, x_low - 0.5 * self.widest)
+        end = bisect.bisect_right(self.xs, x_high + 0.5 * self.widest)
+        for column, tops in zip(self.columns[start:end], self.tops[start:end]):
+            first_box = bisect.bisect_left(tops, y_low - self.tallest)
+            yield from column[first_box:bisect.bisect_right(tops, y_high)]
 
 
 def check_separation(boxes, routes, problems):
     index = BoxIndex(boxes)
     for i, box in enumerate(boxes):
-        for j in index.near(box.left, box.right):
+        for j in index.near(box.left, box.right, box.top, box.bottom):
             if j > i and interiors_overlap(box, boxes[j]):
                 problems.append(f"boxes of nodes {i} and {j} overlap")
     for e, (source, target, points) in enumerate(routes):
         for p, q in zip(points, points[1:]):
-            for k in index.near(min(p[0], q[0]), max(p[0], q[0])):
+            for k in index.near(min(p[0], q[0]), max(p[0], q[0]), min(p[1], q[1]), max(p[1], q[1])):
                 if k not in (source, target) and crosses_interior(p, q, boxes[k]):
                     problems.append(f"edge {e} runs through the box of node {k}: {p} -> {q}")
 
