@@ -204,7 +204,8 @@ LINE_FAULTS = {
 
 LINES_ALLOWED = {
     "bundle on one line": set_points(1, 2, (5, -220), (175, -220)),
-    "turned-back edge in the bundle of the node it leaves": set_points(2, 4, (180, -215), (10, -215)),
+    "reversed edge in the bundle of the node it leaves": set_points(
+        2, 4, (180, -215), (10, -215)),
     "segments touching at a point": w_to_r_at(-80, 175),
     "loop inside its box along another loop": set_route(
         8, [(0, -50), (-10, -50), (-10, -45), (15, -45), (15, -30), (30, -30), (30, -70),
@@ -212,7 +213,8 @@ LINES_ALLOWED = {
 }
 
 
-@pytest.mark.parametrize("text,sound", [(INPUT, SOUND), (LINES_INPUT, LINES)], ids=["boxes", "lines"])
+@pytest.mark.parametrize(
+    "text,sound", [(INPUT, SOUND), (LINES_INPUT, LINES)], ids=["boxes", "lines"])
 def test_sound_drawing_passes(text, sound):
     assert check_drawing(text, write(sound), ARGUMENTS) == []
 
