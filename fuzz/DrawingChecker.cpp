@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 using namespace ogdf;
@@ -96,6 +97,108 @@ bool crossesInside(const DPoint& p, const DPoint& q, const Box& box) {
     return false;
 }
 
+// A positive-length piece of an edge on one horizontal or vertical line: at
+// `line` (a y or an x) from `low` to `high`. Stretches of one bundle may share
+// their line: those of one edge, and the horizontal ones of the edges that
+// leave one node as drawn. A bundle is an edge's index, or -1 - the index of
+// the node that its edges leave.
+struct Stretch {
+    double line, low, high;
+    edge e;
+    int bundle;
+};
+
+struct Lines {
+    std::vector<Stretch> horizontal, vertical;
+};
+
+// The pieces of [low, high] outside [start, end].
+std::vector<std::pair<double, double>> outside(double low, double high, double start, double end) {
+    std::vector<std::pair<double, double>> pieces;
+    for (const auto& piece :
+         {std::make_pair(low, std::min(high, start)), std::make_pair(std::max(low, end), high)}) {
+        if (piece.second > piece.first) {
+            pieces.push_back(piece);
+        }
+    }
+    return pieces;
+}
+
+// Adds the route's stretches without its zero-length steps; with a box, only
+// what lies outside the box.
+void addStretches(edge e, const std::vector<DPoint>& route, const Box* box, int horizontalBundle,
+                  Lines& lines) {
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const DPoint& p = route[i - 1];
+        const DPoint& q = route[i];
+        const bool horizontal = near(p.m_y, q.m_y) && !near(p.m_x, q.m_x);
+        if (!horizontal && !(near(p.m_x, q.m_x) && !near(p.m_y, q.m_y))) {
+            continue;
+        }
+        const double line = horizontal ? p.m_y : p.m_x;
+        const double low = horizontal ? std::min(p.m_x, q.m_x) : std::min(p.m_y, q.m_y);
+        const double high = horizontal ? std::max(p.m_x, q.m_x) : std::max(p.m_y, q.m_y);
+        std::vector<std::pair<double, double>> pieces{{low, high}};
+        if (box != nullptr && horizontal && box->top <= line && line <= box->bottom) {
+            pieces = outside(low, high, box->left, box->right);
+        } else if (box != nullptr && !horizontal && box->left <= line && line <= box->right) {
+            pieces = outside(low, high, box->top, box->bottom);
+        }
+        for (const auto& piece : pieces) {
+            (horizontal ? lines.horizontal : lines.vertical)
+                .push_back({line, piece.first, piece.second, e,
+                            horizontal ? horizontalBundle : e->index()});
+        }
+    }
+}
+
+std::string describeShared(const Stretch& a, const Stretch& b, bool horizontal) {
+    const Stretch& first = a.e->index() < b.e->index() ? a : b;
+    const Stretch& second = &first == &a ? b : a;
+    std::ostringstream text;
+    text.precision(10);
+    text << describe(first.e) << " and " << describe(second.e) << " run on one line at "
+         << (horizontal ? "y = " : "x = ") << a.line << " from " << (horizontal ? "x " : "y ")
+         << std::max(a.low, b.low) << " to " << std::min(a.high, b.high);
+    return text.str();
+}
+
+// The first two stretches of different bundles found on one line sharing
+// more than the rounding, or an empty text: one sort, then one sweep per line
+// that keeps the farthest reaching stretch and the farthest reaching one of
+// another bundle.
+std::string firstShared(std::vector<Stretch> stretches, bool horizontal) {
+    std::sort(stretches.begin(), stretches.end(),
+              [](const Stretch& a, const Stretch& b) { return a.line < b.line; });
+    for (auto start = stretches.begin(); start != stretches.end();) {
+        auto end = start + 1;
+        while (end != stretches.end() && near(end->line, (end - 1)->line)) {
+            ++end;
+        }
+        std::sort(start, end, [](const Stretch& a, const Stretch& b) { return a.low < b.low; });
+        const Stretch* farthest = nullptr;
+        const Stretch* other = nullptr;
+        for (auto s = start; s != end; ++s) {
+            const Stretch* partner =
+                farthest != nullptr && farthest->bundle == s->bundle ? other : farthest;
+            if (partner != nullptr && overlap(partner->low, partner->high, s->low, s->high)) {
+                return describeShared(*partner, *s, horizontal);
+            }
+            if (farthest == nullptr || s->high > farthest->high) {
+                if (farthest != nullptr && farthest->bundle != s->bundle) {
+                    other = farthest;
+                }
+                farthest = &*s;
+            } else if (s->bundle != farthest->bundle &&
+                       (other == nullptr || s->high > other->high)) {
+                other = &*s;
+            }
+        }
+        start = end;
+    }
+    return "";
+}
+
 class OutputDrawing {
 public:
     OutputDrawing() : GA(G, gridweaverAttributeFlags()), texts(G) {}
@@ -111,7 +214,7 @@ public:
     }
 
     std::string checkStructure(const FuzzCase& fuzzCase) const;
-    std::string checkGeometry() const;
+    std::string checkGeometry(double pitch) const;
 
 private:
     std::vector<DPoint> points(edge e) const {
@@ -121,6 +224,8 @@ private:
     std::string checkLoop(edge e) const;
     std::string checkBoxes() const;
     std::string checkSegments(edge e, const std::vector<DPoint>& route) const;
+    bool portsWithinPitch(double pitch) const;
+    std::string checkLines() const;
 
     Graph G;
     GraphAttributes GA;
@@ -150,7 +255,7 @@ std::string OutputDrawing::checkStructure(const FuzzCase& fuzzCase) const {
     return "";
 }
 
-std::string OutputDrawing::checkGeometry() const {
+std::string OutputDrawing::checkGeometry(double pitch) const {
     const bool acyclic = acyclicWithoutLoops(G);
     for (edge e : G.edges) {
         const std::string fault = e->isSelfLoop() ? checkLoop(e) : checkEdge(e, acyclic);
@@ -158,7 +263,8 @@ std::string OutputDrawing::checkGeometry() const {
             return fault;
         }
     }
-    return checkBoxes();
+    const std::string fault = checkBoxes();
+    return fault.empty() && portsWithinPitch(pitch) ? checkLines() : fault;
 }
 
 std::string OutputDrawing::checkEdge(edge e, bool acyclic) const {
@@ -244,6 +350,40 @@ std::string OutputDrawing::checkSegments(edge e, const std::vector<DPoint>& rout
     return "";
 }
 
+// Ports lie edgeEdgeSpacing apart whatever the box: with many edges at a
+// node, or a spacing near the column pitch, they reach the lines of the
+// neighbouring columns (a known limit). A self-loop crosses its border within
+// its box, which is narrower than the pitch.
+bool OutputDrawing::portsWithinPitch(double pitch) const {
+    for (edge e : G.edges) {
+        const std::vector<DPoint> route = points(e);
+        if (!e->isSelfLoop() && (std::fabs(route[1].m_x - GA.x(e->source())) >= pitch / 2 ||
+                                 std::fabs(route[6].m_x - GA.x(e->target())) >= pitch / 2)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string OutputDrawing::checkLines() const {
+    Lines lines;
+    for (edge e : G.edges) {
+        const std::vector<DPoint> route = points(e);
+        if (e->isSelfLoop()) {
+            const Box box = boxOf(GA, e->source());
+            addStretches(e, route, &box, e->index(), lines);
+            continue;
+        }
+        // The node an edge leaves as drawn: its first port lies below that
+        // node's centre (a reversed edge runs from its target's bottom).
+        const node leaves = route[1].m_y > GA.y(e->source()) ? e->source() : e->target();
+        addStretches(e, std::vector<DPoint>(route.begin() + 1, route.end() - 1), nullptr,
+                     -1 - leaves->index(), lines);
+    }
+    const std::string fault = firstShared(lines.horizontal, true);
+    return fault.empty() ? firstShared(lines.vertical, false) : fault;
+}
+
 std::string OutputDrawing::checkBoxes() const {
     for (node v : G.nodes) {
         const Box a = boxOf(GA, v);
@@ -268,7 +408,7 @@ std::string DrawingChecker::check(const std::string& output) const {
         fault = drawing.checkStructure(fuzzCase);
     }
     if (fault.empty() && fuzzCase.hasGeometry()) {
-        fault = drawing.checkGeometry();
+        fault = drawing.checkGeometry(fuzzCase.columnPitch());
     }
     return fault;
 }

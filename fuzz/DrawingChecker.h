@@ -12,7 +12,13 @@
 // other, monotone in y (downward when the input has no cycle), and crosses
 // the inside of no third box; a self-loop is checked for its own route
 // instead: orthogonal, out through its node's bottom border and back in
-// through its top border; no two boxes overlap.
+// through its top border; no two boxes overlap; and, where every port lies
+// less than half the column pitch from its node's centre, no two edges run
+// along one line for a positive length (ports and legs included), except
+// that the horizontal segments of edges that leave one node as drawn (a
+// reversed edge leaves its target) may share a line as a bundle; a
+// self-loop counts from its box's border outward and shares no stretch with
+// any other edge or loop.
 class DrawingChecker {
 public:
     explicit DrawingChecker(const FuzzCase& fuzzCase) : fuzzCase(fuzzCase) {}

@@ -21,6 +21,8 @@ struct FuzzCase {
     std::string gml() const;
 
     int boxWidth() const { return arguments[7]; }
+    // boxWidth + boxBoxSpacing: the distance between neighbouring columns.
+    double columnPitch() const { return static_cast<double>(boxWidth()) + arguments[3]; }
     // The drawing's geometry is only defined for positive spacings and
     // heights and for widths within boxWidth; the bound keeps the output's
     // ten significant digits finer than the drawing's 0.001 offsets.

@@ -16,10 +16,11 @@ check_drawing() returns a list of problems (empty for a sound drawing):
   boxWidth: no two boxes overlap, no edge segment passes through the inside
   of a box other than its own end boxes, and, where every port lies within
   half a column pitch of its node's centre, no two edges run along one
-  line for a positive length (ports and legs included), except edges that
-  leave one node as drawn, whose segments may share a line as a bundle; a
-  self-loop counts from its box's border outward and shares no stretch with
-  any other edge or loop.
+  line for a positive length (ports and legs included), except that the
+  horizontal segments of edges that leave one node as drawn (a reversed
+  edge leaves its target) may share a line as a bundle; a self-loop counts
+  from its box's border outward and shares no stretch with any other edge
+  or loop.
 """
 
 import bisect
@@ -281,29 +282,38 @@ def crosses_interior(p, q, box):
 
 
 class BoxIndex:
-    """Boxes sorted by left border, to find those a segment may meet."""
+    """Boxes grouped by the x of their centres (the columns of a drawing)
+    and sorted by their top borders in each group, to find those a segment
+    or a box may meet."""
 
     def __init__(self, boxes):
-        self.order = sorted(range(len(boxes)), key=lambda i: boxes[i].left)
-        self.lefts = [boxes[i].left for i in self.order]
-        self.widest = max((b.w for b in boxes), default=0.0)
-        self.boxes = boxes
+        groups = {}
+        for i, box in enumerate(boxes):
+            groups.setdefault(box.x, []).append(i)
+        self.xs = sorted(groups)
+        self.columns = [sorted(groups[x], key=lambda i: boxes[i].top) for x in self.xs]
+        self.tops = [[boxes[i].top for i in column] for column in self.columns]
+        self.widest = max([0.0] + [b.w for b in boxes])
+        self.tallest = max([0.0] + [b.h for b in boxes])
 
-    def near(self, x_low, x_high):
-        start = bisect.bisect_left(self.lefts, x_low - self.widest)
-        end = bisect.bisect_right(self.lefts, x_high)
-        return [self.order[k] for k in range(start, end)]
+    def near(self, x_low, x_high, y_low, y_high):
+        """The boxes that may meet the rectangle, and maybe a few more."""
+        start = bisect.bisect_left(self.xs, x_low - 0.5 * self.widest)
+        end = bisect.bisect_right(self.xs, x_high + 0.5 * self.widest)
+        for column, tops in zip(self.columns[start:end], self.tops[start:end]):
+            first_box = bisect.bisect_left(tops, y_low - self.tallest)
+            yield from column[first_box:bisect.bisect_right(tops, y_high)]
 
 
 def check_separation(boxes, routes, problems):
     index = BoxIndex(boxes)
     for i, box in enumerate(boxes):
-        for j in index.near(box.left, box.right):
+        for j in index.near(box.left, box.right, box.top, box.bottom):
             if j > i and interiors_overlap(box, boxes[j]):
                 problems.append(f"boxes of nodes {i} and {j} overlap")
-    for e, (source, target, points) in enumerate(routes):
+    for e, (source, target, points) in routes.items():
         for p, q in zip(points, points[1:]):
-            for k in index.near(min(p[0], q[0]), max(p[0], q[0])):
+            for k in index.near(min(p[0], q[0]), max(p[0], q[0]), min(p[1], q[1]), max(p[1], q[1])):
                 if k not in (source, target) and crosses_interior(p, q, boxes[k]):
                     problems.append(f"edge {e} runs through the box of node {k}: {p} -> {q}")
 
@@ -311,13 +321,15 @@ def check_separation(boxes, routes, problems):
 @dataclass
 class Stretch:
     """A positive-length piece of an edge on one horizontal or vertical
-    line: at `line` (a y or an x) from `low` to `high`."""
+    line: at `line` (a y or an x) from `low` to `high`. Stretches of one
+    `bundle` may share their line: those of one edge, and the horizontal
+    ones of the edges that leave one node as drawn."""
 
     line: float
     low: float
     high: float
     edge: int
-    bundle: object
+    bundle: tuple
 
 
 def drawn_stretches(points, box=None):
@@ -344,27 +356,39 @@ def outside(piece, start, end):
     return [(a, b) for a, b in ((low, min(high, start)), (max(low, end), high)) if b > a]
 
 
-def shared_stretches(stretches):
-    """The pairs of stretches of different edges that lie on one line and
-    share a positive length, edges of one bundle aside."""
-    found = []
-    stretches = sorted(stretches, key=lambda s: (s.line, s.low))
+def lines_of(stretches):
+    """The stretches grouped by their line, each group sorted by `low`."""
+    stretches = sorted(stretches, key=lambda s: s.line)
     start = 0
     while start < len(stretches):
         end = start + 1
         while end < len(stretches) and close(stretches[end].line, stretches[end - 1].line):
             end += 1
-        active = []
-        for s in sorted(stretches[start:end], key=lambda s: s.low):
-            active = [a for a in active if a.high - s.low > tolerance(a.high, s.low)]
-            for a in active:
-                shared = min(a.high, s.high) - s.low
-                if a.edge != s.edge and (a.bundle is None or a.bundle != s.bundle) and (
-                    shared > tolerance(a.high, s.high, s.low)
-                ):
-                    found.append((a, s))
-            active.append(s)
+        yield sorted(stretches[start:end], key=lambda s: s.low)
         start = end
+
+
+def shared_stretches(stretches):
+    """Pairs of stretches of different bundles that lie on one line and
+    share a positive length: for every stretch that shares some with one
+    starting before it, one pair, with the one of those reaching farthest.
+    One sort and one sweep per line that keeps the farthest reaching stretch
+    and the farthest reaching one of another bundle."""
+    found = []
+    for line in lines_of(stretches):
+        farthest = other = None
+        for s in line:
+            partner = other if farthest is not None and farthest.bundle == s.bundle else farthest
+            if partner is not None and (
+                min(partner.high, s.high) - s.low > tolerance(partner.high, s.high, s.low)
+            ):
+                found.append((partner, s))
+            if farthest is None or s.high > farthest.high:
+                if farthest is not None and farthest.bundle != s.bundle:
+                    other = farthest
+                farthest = s
+            elif s.bundle != farthest.bundle and (other is None or s.high > other.high):
+                other = s
     return found
 
 
@@ -372,31 +396,44 @@ def ports_within_pitch(boxes, routes, pitch):
     """Whether every port lies less than half a column pitch from its node's
     centre. Ports lie edgeEdgeSpacing apart whatever the box, so with many
     edges at a node, or a spacing near the pitch, they reach the lines of
-    the neighbouring columns (a known limit)."""
+    the neighbouring columns (a known limit). A self-loop crosses its
+    border within its box, which is narrower than the pitch."""
     return all(
         abs(points[1][0] - boxes[source].x) < 0.5 * pitch
         and abs(points[6][0] - boxes[target].x) < 0.5 * pitch
-        for source, target, points in routes
+        for source, target, points in routes.values()
         if source != target
     )
 
 
+def route_stretches(e, source, target, points, boxes):
+    """The horizontal and the vertical Stretches of edge e. Each stretch is
+    of the edge's own bundle, but that the horizontal ones of an edge other
+    than a self-loop join the bundle of the node it leaves as drawn."""
+    own = ("edge", e)
+    if source == target:
+        horizontal, vertical = drawn_stretches(points, boxes[source])
+        shared = own
+    else:
+        horizontal, vertical = drawn_stretches(points[1:7])
+        # The node an edge leaves as drawn: its first port lies below that
+        # node's centre (a reversed edge runs from its target's bottom).
+        shared = ("node", source if points[1][1] > boxes[source].y else target)
+    return ([Stretch(*piece, e, shared) for piece in horizontal],
+            [Stretch(*piece, e, own) for piece in vertical])
+
+
 def check_no_edge_on_another(boxes, routes, problems):
     horizontals, verticals = [], []
-    for e, (source, target, points) in enumerate(routes):
-        if source == target:
-            lines, bundle = drawn_stretches(points, boxes[source]), None
-        else:
-            lines = drawn_stretches(points[1:7])
-            # The node an edge leaves as drawn: its first port lies below that
-            # node's centre (a reversed edge runs from its target's bottom).
-            bundle = source if points[1][1] > boxes[source].y else target
-        for stretches, pieces in zip((horizontals, verticals), lines):
-            stretches.extend(Stretch(line, low, high, e, bundle) for line, low, high in pieces)
+    for e, (source, target, points) in routes.items():
+        horizontal, vertical = route_stretches(e, source, target, points, boxes)
+        horizontals += horizontal
+        verticals += vertical
     for what, axis, stretches in (("y", "x", horizontals), ("x", "y", verticals)):
         for a, b in shared_stretches(stretches):
+            first_edge, second_edge = sorted((a.edge, b.edge))
             problems.append(
-                f"edges {a.edge} and {b.edge} run on one line at {what} = {a.line} "
+                f"edges {first_edge} and {second_edge} run on one line at {what} = {a.line} "
                 f"from {axis} {max(a.low, b.low)} to {min(a.high, b.high)}"
             )
 
@@ -423,7 +460,7 @@ def check_drawing(input_text, output_text, arguments):
         and all(n.h > 0 and n.w <= parameters["boxWidth"] for n in expected.nodes)
     )
     cyclic = has_cycle(expected)
-    routes = []
+    routes = {}
     for index, (edge, pairs) in enumerate(zip(expected.edges, output.edges)):
         if (first(pairs, "source"), first(pairs, "target")) != (edge.source, edge.target):
             problems.append(f"edge {index} joins other nodes than read")
@@ -448,12 +485,14 @@ def check_drawing(input_text, output_text, arguments):
                 index, points, boxes[edge.source], boxes[edge.target], cyclic,
                 spacings_positive, problems,
             )
-        routes.append((edge.source, edge.target, points))
+        routes[index] = (edge.source, edge.target, points)
     if geometric:
         check_separation(boxes, routes, problems)
+        # Routes of another form are reported above; their lines are unknown.
+        drawn = {e: r for e, r in routes.items() if r[0] == r[1] or len(r[2]) == 8}
         pitch = parameters["boxWidth"] + parameters["boxBoxSpacing"]
-        if ports_within_pitch(boxes, routes, pitch):
-            check_no_edge_on_another(boxes, routes, problems)
+        if ports_within_pitch(boxes, drawn, pitch):
+            check_no_edge_on_another(boxes, drawn, problems)
     return problems
 
 

@@ -63,10 +63,12 @@ def parallel_edges(n, seed):
     return count, doubled
 
 
-def with_self_loops(n, seed):
-    """A graph without cycles with loops on a source, a sink and inner nodes."""
+def with_self_loops(graph, seed):
+    """The graph with loops added on a source, a sink and two inner nodes
+    (those it has), at places in the edge list drawn from the seed."""
     rng = random.Random(seed)
-    count, edges = random_dag(n, n + n // 2, seed)
+    count, edges = graph
+    edges = list(edges)
     has_in = {t for _, t in edges}
     has_out = {s for s, _ in edges}
     sources = [v for v in range(count) if v not in has_in]
@@ -125,7 +127,8 @@ def to_gml(graph, seed=0, box_width=135, heights=(10, 60)):
 
 
 def corpus():
-    """(name, gml text, node count) of the generated graphs."""
+    """(name, graph) of the generated test graphs; to_gml() writes the one
+    at place i of the list with seed i."""
     graphs = [
         ("empty graph", (0, [])),
         ("single node", (1, [])),
@@ -140,7 +143,7 @@ def corpus():
         ("wide fan 25", wide_fan(25)),
         ("two-cycle", (2, [(0, 1), (1, 0)])),
         ("self-loop only", (1, [(0, 0)])),
-        ("self-loops", with_self_loops(20, 3)),
+        ("self-loops", with_self_loops(random_dag(20, 30, 3), 3)),
         ("parallel edges", parallel_edges(20, 4)),
     ]
     graphs += [(f"dag {n}/{m} #{s}", random_dag(n, m, s)) for n, m, s in
@@ -148,4 +151,4 @@ def corpus():
                 (200, 300, 15))]
     graphs += [(f"cyclic {n}/{m} #{s}", random_cyclic(n, m, s)) for n, m, s in
                ((8, 14, 10), (20, 35, 11), (45, 70, 12), (150, 220, 16))]
-    return [(name, to_gml(g, seed=i), g[0]) for i, (name, g) in enumerate(graphs)]
+    return graphs

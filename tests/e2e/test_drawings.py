@@ -3,17 +3,22 @@ every drawing with the drawing checker."""
 
 import os
 import subprocess
+import sys
 from pathlib import Path
 
 import pytest
 
-from drawing_checker import check_drawing
+from drawing_checker import ARGUMENT_NAMES, argument_values, check_drawing
 from gml import first, parse
-from graphs import chain, corpus, random_cyclic, random_dag, to_gml
+from graphs import chain, corpus, random_cyclic, random_dag, to_gml, with_self_loops
 
 BINARY = os.environ.get("GRIDWEAVER_BIN", "")
-FIXTURES = Path(os.environ.get("GRIDWEAVER_SOURCE_DIR", Path(__file__).parents[2])) / "tests/fixtures"
+SOURCE = Path(os.environ.get("GRIDWEAVER_SOURCE_DIR", Path(__file__).parents[2]))
+FIXTURES = SOURCE / "tests/fixtures"
 BUILT_IN_SPACINGS = ["40", "20", "5", "20", "135"]
+
+sys.path.append(str(SOURCE / "tests/golden"))
+from golden import cases as golden_cases  # noqa: E402
 
 
 def draw(text, arguments):
@@ -39,18 +44,47 @@ def node_centres(output):
     return centres
 
 
-CORPUS = corpus()
-CASES = [
-    pytest.param(text, runs, id=f"{name} runs {runs}")
-    for name, text, size in CORPUS
-    for runs in (0, 1, 5)
-    if runs == 1 or size <= (60 if runs == 5 else 120)
-]
+def positive_argument_sets():
+    """The distinct argument lists of the golden cases whose five spacings
+    are all positive, in their order there."""
+    sets = []
+    for _, _, arguments in golden_cases():
+        values = argument_values(arguments)
+        if all(values[name] > 0 for name in ARGUMENT_NAMES[3:]) and arguments not in sets:
+            sets.append(arguments)
+    return sets
 
 
-@pytest.mark.parametrize("text,runs", CASES)
-def test_corpus_with_built_in_spacings(text, runs):
-    assert_sound(text, [str(runs), "1", "1", *BUILT_IN_SPACINGS])
+def largest_graph(arguments):
+    """The node count up to which the corpus is drawn with these arguments:
+    all of it, but with more than one planarizer run, whose dense graphs of
+    a hundred nodes and more take seconds each under the sanitizers, only
+    graphs of up to 60 nodes."""
+    return 60 if argument_values(arguments)["runs"] > 1 else float("inf")
+
+
+def with_and_without_loops(name, graph, seed):
+    looped = with_self_loops(graph, seed)
+    return [(name, graph)] + ([(f"{name} with loops", looped)] if looped != graph else [])
+
+
+def corpus_cases():
+    """Every corpus graph small enough, as it is and with self-loops, with
+    every positive argument set of the golden cases; node widths within
+    boxWidth, so that the box checks and the lines apply."""
+    return [
+        pytest.param(to_gml(graph, seed=seed, box_width=argument_values(arguments)["boxWidth"]),
+                     arguments, id=f"{label} | {' '.join(arguments)}")
+        for arguments in positive_argument_sets()
+        for seed, (name, original) in enumerate(corpus())
+        if original[0] <= largest_graph(arguments)
+        for label, graph in with_and_without_loops(name, original, seed)
+    ]
+
+
+@pytest.mark.parametrize("text,arguments", corpus_cases())
+def test_corpus_with_the_golden_arguments(text, arguments):
+    assert_sound(text, arguments)
 
 
 SPACINGS = {
