@@ -19,7 +19,7 @@ from pathlib import Path
 
 import pytest
 
-from graphs import corpus
+from graphs import corpus, to_gml
 
 BINARY = os.environ.get("GRIDWEAVER_BIN", "")
 SOURCE = Path(os.environ.get("GRIDWEAVER_SOURCE_DIR", Path(__file__).parents[2]))
@@ -33,7 +33,7 @@ SLOW = {"dag 200/300 #15", "chain_2000", "tree_2000"}
 
 
 def inputs():
-    found = {name: text for name, text, _ in corpus()}
+    found = {name: to_gml(graph, seed=i) for i, (name, graph) in enumerate(corpus())}
     for path in sorted((SOURCE / "tests/golden/inputs").glob("*.gml")):
         found[path.stem] = path.read_text()
     for name in ("dense_dag_24_153", "dag_60_140"):
