@@ -1,9 +1,12 @@
 #include "CommandLine.h"
 
+#include <ogdf/basic/exceptions.h>
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <sstream>
+#include <streambuf>
 
 namespace {
 
@@ -41,6 +44,30 @@ TEST(CommandLine, ArgumentsConvertLikeAtoiAndSaturate) {
     for (const auto& c : cases) {
         EXPECT_EQ(convertArgument(c.text), c.value) << c.text;
     }
+}
+
+// Input that fails with an exception of OGDF's at the first read.
+class ThrowingInput : public std::streambuf {
+protected:
+    int_type underflow() override {
+        throw ogdf::AlgorithmFailureException(ogdf::AlgorithmFailureCode::NoFlow);
+    }
+};
+
+// OGDF's exceptions derive from std::exception only privately, so they need
+// a handler of their own on the way to the status.
+TEST(CommandLine, AnOgdfExceptionEndsTheRunWithStatusThreeAndItsMessage) {
+    ThrowingInput failing;
+    std::istream in(&failing);
+    in.exceptions(std::ios::badbit);
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string> arguments = {"1", "1", "1", "40", "20", "5", "20", "135"};
+    EXPECT_EQ(runGridweaver(arguments, in, out, err), exitFailed);
+    const std::string what =
+        ogdf::AlgorithmFailureException(ogdf::AlgorithmFailureCode::NoFlow).what();
+    EXPECT_EQ(err.str(), "gridweaver: the drawing could not be made: " + what + "\n");
+    EXPECT_EQ(out.str(), "");
 }
 
 } // namespace

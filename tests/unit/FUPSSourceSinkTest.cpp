@@ -233,11 +233,38 @@ TEST(FUPSSourceSink, WithoutRunsTheResultDependsOnlyOnTheGraphOrders) {
         for (edge e : result.deleted) {
             deleted.push_back(e->index());
         }
+        ASSERT_FALSE(deleted.empty()) << "the random block is not upward planar";
         if (first.empty()) {
             first = deleted;
         } else {
             EXPECT_EQ(deleted, first);
         }
+    }
+}
+
+std::vector<int> indices(const List<edge>& edges) {
+    std::vector<int> result;
+    for (edge e : edges) {
+        result.push_back(e->index());
+    }
+    return result;
+}
+
+// Every computation on K(3,3) below a source leaves out four edges; which four
+// depends on the random orders. Of five equally good computations the first
+// one stays, the one that a single computation from the same seed gives.
+TEST(FUPSSourceSink, OfEquallyGoodComputationsTheFirstOneStays) {
+    for (int seed : {1, 2, 3}) {
+        BlockGraph block(bipartiteBlock);
+        setSeed(seed);
+        Subgraph one;
+        computeSubgraph(block.G, 1, one);
+        setSeed(seed);
+        Subgraph five;
+        computeSubgraph(block.G, 5, five);
+        ASSERT_EQ(five.deleted.size(), one.deleted.size()) << "seed " << seed;
+        EXPECT_EQ(indices(five.deleted), indices(one.deleted))
+            << "seed " << seed << ": a later computation that is no better replaced the first";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "UPRSupplier.h"
 #include "RandomGraphs.h"
 
+#include <ogdf/basic/GraphAttributes.h>
 #include <ogdf/basic/basic.h>
 #include <ogdf/basic/simple_graph_alg.h>
 #include <ogdf/layered/GreedyCycleRemoval.h>
@@ -180,6 +181,44 @@ TEST(UPRSupplier, NegativeCostsGiveOnlyInsertablePaths) {
     ogdf::UpwardPlanRep upr;
     UPRSupplier(3, 46, INT_MIN).supply(G, upr);
     expectSupplied(G, upr);
+}
+
+std::vector<std::pair<double, double>> pointsOf(const ogdf::DPolyline& bends) {
+    std::vector<std::pair<double, double>> points;
+    for (const ogdf::DPoint& p : bends) {
+        points.push_back({p.m_x, p.m_y});
+    }
+    return points;
+}
+
+// An edge split once in a drawn representation is joined again: the entering
+// part loses its last point, and the leaving part's points follow, its first
+// two moved to the x of the point that is then last.
+TEST(UPRSupplier, RevertUPRJoinsTheBendsOfASplitEdge) {
+    ogdf::Graph G;
+    buildGraph(G, 2, {{0, 1}});
+    UPRSupplier supplier(1, 1, 1);
+    ogdf::UpwardPlanRep upr;
+    supplier.supply(G, upr);
+    ASSERT_EQ(upr.chain(G.firstEdge()).size(), 1);
+    const ogdf::edge entering = upr.chain(G.firstEdge()).front();
+    const ogdf::edge leaving = upr.split(entering);
+    ogdf::GraphAttributes uga(upr, ogdf::GraphAttributes::nodeGraphics |
+                                       ogdf::GraphAttributes::edgeGraphics);
+    for (const auto& [x, y] : {std::make_pair(1.0, 1.0), {2.0, 2.0}, {3.0, 3.0}}) {
+        uga.bends(entering).pushBack(ogdf::DPoint(x, y));
+    }
+    for (const auto& [x, y] : {std::make_pair(10.0, 4.0), {11.0, 5.0}, {12.0, 6.0}, {13.0, 7.0}}) {
+        uga.bends(leaving).pushBack(ogdf::DPoint(x, y));
+    }
+
+    supplier.revertUPR(upr, uga);
+
+    ASSERT_EQ(upr.chain(G.firstEdge()).size(), 1);
+    const std::vector<std::pair<double, double>> joined = {{1, 1}, {2, 2},  {2, 4},
+                                                           {2, 5}, {12, 6}, {13, 7}};
+    EXPECT_EQ(pointsOf(uga.bends(upr.chain(G.firstEdge()).front())), joined)
+        << "the bends of the joined edge";
 }
 
 } // namespace
