@@ -1,36 +1,11 @@
 #include "SelfLoops.h"
 
-#include "LayoutParameters.h"
-#include "Utilities.h"
-
-#include <algorithm>
+#include "LoopRouter.h"
 
 using namespace ogdf;
 
-namespace {
-
-// The route of a loop at v whose horizontal runs lie offsetY below and above
-// the box and whose vertical run lies offsetX right of it, from the centre
-// through the bottom border round to the top border and back to the centre.
-DPolyline loopRoute(const GraphAttributes& GA, node v, double offsetX, double offsetY) {
-    const double x = GA.x(v);
-    const double y = GA.y(v);
-    const double below = y + GA.height(v) / 2.0 + offsetY;
-    const double above = y - GA.height(v) / 2.0 - offsetY;
-    const double beside = x + GA.width(v) / 2.0 + offsetX;
-    DPolyline route;
-    route.pushBack(DPoint(x, y));
-    route.pushBack(DPoint(x, below));
-    route.pushBack(DPoint(beside, below));
-    route.pushBack(DPoint(beside, above));
-    route.pushBack(DPoint(x, above));
-    route.pushBack(DPoint(x, y));
-    return route;
-}
-
-} // namespace
-
-SelfLoops::SelfLoops(Graph& G) : hidden(G) {
+SelfLoops::SelfLoops(Graph& G)
+    : hidden(G), nodeIndexBound(G.maxNodeIndex() + 1), edgeIndexBound(G.maxEdgeIndex() + 1) {
     for (edge e : G.edges) {
         if (e->isSelfLoop()) {
             loops.push_back(e);
@@ -41,24 +16,23 @@ SelfLoops::SelfLoops(Graph& G) : hidden(G) {
     }
 }
 
-// The loops of one node nest within edgeBoxSpacing of its box, which the
-// vertical placement keeps free above and below it, and within half the gap
-// to the box of the next column.
+// The loops of a node nest in the order of the edge list, the first innermost.
 void SelfLoops::restore(GraphAttributes& GA) {
     hidden.restore();
     const Graph& G = GA.constGraph();
-    NodeArray<int> loopsAt(G, 0);
+    NodeArray<std::vector<edge>> loopsAt(G);
     for (edge e : loops) {
-        ++loopsAt[e->source()];
+        loopsAt[e->source()].push_back(e);
     }
-    const double roomY = std::max(1, edgeBoxSpacing);
-    NodeArray<int> nested(G, 0);
-    for (edge e : loops) {
-        const node v = e->source();
-        const double share = static_cast<double>(++nested[v]) / loopsAt[v];
-        const double gapX = static_cast<double>(columnPitch()) - boxWidth / 2.0 - GA.width(v) / 2.0;
-        const double offsetY = roomY * share;
-        const double offsetX = gapX > 0.0 ? std::min(offsetY, gapX / 2.0 * share) : offsetY;
-        GA.bends(e) = loopRoute(GA, v, offsetX, offsetY);
+    const LoopRouter router(GA, nodeIndexBound, edgeIndexBound);
+    for (node v : G.nodes) {
+        const std::vector<edge>& at = loopsAt[v];
+        if (at.empty()) {
+            continue;
+        }
+        std::vector<DPolyline> routes = router.routes(v, static_cast<int>(at.size()));
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            GA.bends(at[i]) = routes[i];
+        }
     }
 }

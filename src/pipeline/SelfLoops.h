@@ -13,12 +13,17 @@ class SelfLoops {
 public:
     explicit SelfLoops(ogdf::Graph& G);
 
-    // Restores the hidden loops and routes each beside its node: down out of
-    // the bottom border, right, up past the node, left and down into the top
-    // border, all orthogonal; several loops of one node nest.
+    // Restores the hidden loops and routes each beside its node (LoopRouter):
+    // down out of the bottom border, right, up past the node, left and down
+    // into the top border, all orthogonal, on ports and levels that no other
+    // edge or loop takes; several loops of one node nest.
     void restore(ogdf::GraphAttributes& GA);
 
 private:
     ogdf::Graph::HiddenEdgeSet hidden;
     std::vector<ogdf::edge> loops;
+    // The nodes and edges of the graph as given: the ones that the stages
+    // add later get higher indices.
+    int nodeIndexBound;
+    int edgeIndexBound;
 };
