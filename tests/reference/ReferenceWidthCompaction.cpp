@@ -1,6 +1,7 @@
 #include "ReferenceWidthCompaction.h"
 
 #include "LayoutParameters.h"
+#include "Utilities.h"
 
 #include <algorithm>
 #include <optional>
@@ -197,6 +198,10 @@ void ReferenceWidthCompaction::treatBows(ColumnEntries& columnEntries, PassRepor
         if (!columnIsFree(goalEntries, y1, y2)) {
             continue;
         }
+        if (runsOnAnotherEdgesLine(e, goal, goalEntries, y1, y2)) {
+            ++report.bowsKeptOffALine;
+            continue;
+        }
         goalEntries.push_back(make<EdgeColumnEntry>(e, Piece::middle, y1, y2));
         sortColumn(goalEntries);
         const int old = edgeColumns[e];
@@ -213,6 +218,70 @@ void ReferenceWidthCompaction::treatBows(ColumnEntries& columnEntries, PassRepor
         edgeColumns[e] = goal;
         ++report.straightenedBows;
     }
+}
+
+// The x at which the writer draws a vertical piece of an edge: the source
+// piece at the source port, the target piece at the target port and the
+// middle piece where middleSegmentX puts it.
+double ReferenceWidthCompaction::drawnX(const EdgeColumnEntry* piece) const {
+    const edge f = piece->edge;
+    const EdgeCoordinates& coordinates = edgeCoordinates[f];
+    if (piece->piece == Piece::source) {
+        return columnX(nodeColumns[f->source()]) + coordinates.sourcePortOffset;
+    }
+    if (piece->piece == Piece::target) {
+        return columnX(nodeColumns[f->target()]) + coordinates.targetPortOffset;
+    }
+    return middleSegmentX(f, edgeColumns[f]);
+}
+
+// The x of e's middle piece in the given column, as the writer draws it: at
+// the source port when the column is the source's, else at the target port
+// when it is the target's, else on the column's own x.
+double ReferenceWidthCompaction::middleSegmentX(edge e, int column) const {
+    const EdgeCoordinates& coordinates = edgeCoordinates[e];
+    if (column == nodeColumns[e->source()]) {
+        return columnX(column) + coordinates.sourcePortOffset;
+    }
+    if (column == nodeColumns[e->target()]) {
+        return columnX(column) + coordinates.targetPortOffset;
+    }
+    return columnX(column);
+}
+
+// The program's own test, made after the box test, which sees node boxes
+// only. Straightened, the bow is drawn in its goal column, an end column, at
+// that end's port, and another edge may be drawn on that very line already:
+// an in-edge of another node of the column that enters at the same port
+// offset, say. The two edges would then run along one line. So the bow stays
+// when its line, over [a, b], meets for a positive length a vertical piece of
+// another edge drawn in the goal column at the same x. Edges that leave the
+// bow's source may share the line: they are drawn as one bundle. The goal
+// column's entries hold the bows straightened before with their new middle
+// pieces, so those count on their new line.
+bool ReferenceWidthCompaction::runsOnAnotherEdgesLine(edge bow, int goal,
+                                                      const std::vector<ColumnEntry*>& entries,
+                                                      double a, double b) const {
+    const double x = middleSegmentX(bow, goal);
+    const double low = std::min(a, b);
+    const double high = std::max(a, b);
+    for (const ColumnEntry* entry : entries) {
+        if (!isEdgeEntry(entry)) {
+            continue;
+        }
+        const EdgeColumnEntry* piece = asEdgeEntry(entry);
+        const bool vertical = piece->piece == Piece::source || piece->piece == Piece::middle ||
+                              piece->piece == Piece::target;
+        if (!vertical || piece->edge->source() == bow->source() || drawnX(piece) != x) {
+            continue;
+        }
+        const double pieceLow = std::min(piece->startY, piece->endY);
+        const double pieceHigh = std::max(piece->startY, piece->endY);
+        if (std::max(low, pieceLow) < std::min(high, pieceHigh)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The rectangle graph

@@ -18,10 +18,12 @@
 // compaction path may take; runs a depth-first search over the adjacency
 // lists of that graph from pathSource to pathSink; and moves everything right
 // of the path one column to the left. The first pass straightens the bows
-// before it looks for a path.
+// before it looks for a path: those whose goal column holds no node box in
+// the way and no other edge drawn on the line the bow would take there.
 //
 // Where a step leaves a choice open, the oracle makes the one the program
-// makes; the comments at those places say so.
+// makes; where the program's rule goes beyond the plain one (the line test of
+// the bows), it takes the program's. The comments at those places say so.
 class ReferenceWidthCompaction {
 public:
     // The vertical stretch a column entry occupies (y grows downward), and
@@ -72,6 +74,7 @@ public:
     struct PassReport {
         int bows = 0;             // edges found to be bows (first pass only)
         int straightenedBows = 0; // of them, those moved into their goal column
+        int bowsKeptOffALine = 0; // of them, those kept off another edge's line
         bool pathFound = false;
         int edgesCrossedTwice = 0; // edges the path crosses more than once
         int bowsCrossedOnce = 0;
@@ -106,6 +109,10 @@ private:
     bool isLeftBow(ogdf::edge e) const;
     bool isRightBow(ogdf::edge e) const;
     void treatBows(ColumnEntries& columnEntries, PassReport& report);
+    double drawnX(const EdgeColumnEntry* piece) const;
+    double middleSegmentX(ogdf::edge e, int column) const;
+    bool runsOnAnotherEdgesLine(ogdf::edge bow, int goal, const std::vector<ColumnEntry*>& entries,
+                                double a, double b) const;
 
     // The rectangle graph.
     double minSpacing(ogdf::edge e1, ogdf::edge e2) const;

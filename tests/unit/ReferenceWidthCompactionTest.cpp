@@ -94,8 +94,8 @@ struct ShapedGraph {
 
 // Places the shaped graph vertically under the spacings in force, with the
 // given heights for the input nodes (the super source and the super sink
-// keep height 0, as in the program), and copies the result into the empty
-// drawing, nodes and edges in list order.
+// keep height 0, as in the program), and copies the result, port offsets
+// included, into the empty drawing, nodes and edges in list order.
 void place(const ShapedGraph& shaped, const std::vector<double>& heights,
            HandBuiltDrawing& drawing) {
     const ogdf::Graph& graph = shaped.graph;
@@ -113,8 +113,10 @@ void place(const ShapedGraph& shaped, const std::vector<double>& heights,
                                   nodeCoordinates[v].bottomY);
     }
     for (ogdf::edge e : graph.edges) {
-        drawing.addEdge(copy[e->source()], copy[e->target()], shaped.edgeColumns[e],
-                        edgeCoordinates[e].sourceSegmentY, edgeCoordinates[e].targetSegmentY);
+        const ogdf::edge f =
+            drawing.addEdge(copy[e->source()], copy[e->target()], shaped.edgeColumns[e],
+                            edgeCoordinates[e].sourceSegmentY, edgeCoordinates[e].targetSegmentY);
+        drawing.edgeCoordinates[f] = edgeCoordinates[e];
     }
 }
 
@@ -152,7 +154,9 @@ std::string describe(const HandBuiltDrawing& drawing, const Spacings& spacings) 
         out << "edge " << e->index() << " (" << e->source()->index() << "->" << e->target()->index()
             << "): column " << drawing.edgeColumns[e] << ", segments at "
             << drawing.edgeCoordinates[e].sourceSegmentY << " and "
-            << drawing.edgeCoordinates[e].targetSegmentY << "\n";
+            << drawing.edgeCoordinates[e].targetSegmentY << ", ports at "
+            << drawing.edgeCoordinates[e].sourcePortOffset << " and "
+            << drawing.edgeCoordinates[e].targetPortOffset << "\n";
     }
     return out.str();
 }
@@ -184,6 +188,7 @@ struct Figures {
     int withPath = 0;
     int withBows = 0;
     int withStraightenedBows = 0;
+    int withBowKeptOffALine = 0;
     int withNegativeSpacings = 0;
     int withNegativeHeightPieces = 0;
     int withEdgeCrossedTwice = 0;
@@ -197,7 +202,8 @@ struct Figures {
 void Figures::print(const char* kind) const {
     std::cout << "width compaction against the reference, " << kind << ": " << drawings
               << " drawings, " << withPath << " with a compaction path, " << withBows
-              << " with bows (" << withStraightenedBows << " with a bow straightened), "
+              << " with bows (" << withStraightenedBows << " with a bow straightened, "
+              << withBowKeptOffALine << " with a bow kept off another edge's line), "
               << withNegativeSpacings << " with negative spacings, " << withNegativeHeightPieces
               << " with negative-height pieces, " << withEdgeCrossedTwice
               << " with an edge crossed twice, " << withBowCrossedOnce
@@ -205,6 +211,7 @@ void Figures::print(const char* kind) const {
     testing::Test::RecordProperty("drawings", drawings);
     testing::Test::RecordProperty("withPath", withPath);
     testing::Test::RecordProperty("withBows", withBows);
+    testing::Test::RecordProperty("withBowKeptOffALine", withBowKeptOffALine);
     testing::Test::RecordProperty("withNegativeSpacings", withNegativeSpacings);
     testing::Test::RecordProperty("withNegativeHeightPieces", withNegativeHeightPieces);
 }
@@ -212,6 +219,7 @@ void Figures::print(const char* kind) const {
 void Figures::expectEveryCase() const {
     EXPECT_GT(withPath, 0) << "no drawing had a compaction path";
     EXPECT_GT(withStraightenedBows, 0) << "no drawing had a bow straightened";
+    EXPECT_GT(withBowKeptOffALine, 0) << "no drawing had a bow kept off another edge's line";
     EXPECT_GT(withNegativeSpacings, 0) << "no drawing had negative spacings";
     EXPECT_GT(withNegativeHeightPieces, 0) << "no drawing had negative-height pieces";
     EXPECT_GT(withEdgeCrossedTwice, 0) << "no drawing had an edge crossed twice";
@@ -250,6 +258,7 @@ void compareOn(const HandBuiltDrawing& drawing, const Spacings& spacings, const 
         ++figures.passes;
         seen.bows += report.bows;
         seen.straightenedBows += report.straightenedBows;
+        seen.bowsKeptOffALine += report.bowsKeptOffALine;
         seen.pathFound |= report.pathFound;
         seen.edgesCrossedTwice += report.edgesCrossedTwice;
         seen.bowsCrossedOnce += report.bowsCrossedOnce;
@@ -269,6 +278,7 @@ void compareOn(const HandBuiltDrawing& drawing, const Spacings& spacings, const 
     figures.withPath += seen.pathFound ? 1 : 0;
     figures.withBows += seen.bows > 0 ? 1 : 0;
     figures.withStraightenedBows += seen.straightenedBows > 0 ? 1 : 0;
+    figures.withBowKeptOffALine += seen.bowsKeptOffALine > 0 ? 1 : 0;
     figures.withEdgeCrossedTwice += seen.edgesCrossedTwice > 0 ? 1 : 0;
     figures.withBowCrossedOnce += seen.bowsCrossedOnce > 0 ? 1 : 0;
 
@@ -335,10 +345,11 @@ TEST(ReferenceWidthCompaction, SameColumnsOnTheProgramsDrawings) {
     figures.expectEveryCase();
 }
 
-// Drawings with columns and y values at random, on a coarse grid so that
-// entries tie, touch and overlap: they reach corners of the gap graph and the
-// search (tied entries, gaps that overlap within a column, sideways scans
-// that pass gaps, the depth bound) that the program's drawings reach seldom.
+// Drawings with columns, y values and port offsets at random, on a coarse
+// grid so that entries tie, touch and overlap and edges share lines: they
+// reach corners of the gap graph and the search (tied entries, gaps that
+// overlap within a column, sideways scans that pass gaps, the depth bound)
+// and bows on other edges' lines that the program's drawings reach seldom.
 TEST(ReferenceWidthCompaction, SameColumnsOnFreeDrawings) {
     const int count = drawingCount(3000);
     const int anySpacing[] = {-20, -5, 0, 0, 5, 10, 20};
@@ -363,8 +374,10 @@ TEST(ReferenceWidthCompaction, SameColumnsOnFreeDrawings) {
         for (int i = 0; i < edgeCount; ++i) {
             const int source = pick(0, nodeCount - 1);
             const int target = (source + pick(1, nodeCount - 1)) % nodeCount;
-            drawing.addEdge(nodes[source], nodes[target], pick(-4, 4), 5 * pick(-22, 6),
-                            5 * pick(-22, 6));
+            const ogdf::edge e = drawing.addEdge(nodes[source], nodes[target], pick(-4, 4),
+                                                 5 * pick(-22, 6), 5 * pick(-22, 6));
+            drawing.edgeCoordinates[e].sourcePortOffset = 5 * pick(-1, 1);
+            drawing.edgeCoordinates[e].targetPortOffset = 5 * pick(-1, 1);
         }
         compareOn(drawing, spacings, "round " + std::to_string(round), figures);
     }
