@@ -10,6 +10,10 @@ namespace {
 
 const int significantDigits = 10;
 const double noExponentBelow = 1e10;
+// The largest real of ten significant digits within the range of doubles.
+// printf rounds the doubles above 1.7976931345e308 up to 1.797693135e+308,
+// which no reader can take back as a double.
+const double largestWritable = 1.797693134e308;
 
 void appendWithPrintf(std::string& out, double value) {
     char buffer[64];
@@ -72,6 +76,9 @@ void appendGmlReal(std::string& out, double value) {
     if (!std::isfinite(value)) {
         appendWithPrintf(out, value);
         return;
+    }
+    if (std::fabs(value) > largestWritable) {
+        value = std::copysign(largestWritable, value);
     }
     const double magnitude = std::fabs(value);
     if (magnitude < noExponentBelow && magnitude == std::floor(magnitude)) {

@@ -131,6 +131,16 @@ def test_coordinates_beyond_double_are_a_drawing_not_made():
                              b"its coordinates are not finite\n")
 
 
+def test_largest_sizes_are_written_so_that_they_read_back():
+    # Ten significant digits would round them up beyond the range of doubles.
+    largest = "1.7976931348623157e308"
+    result = run(f"graph [ node [ id 1 graphics [ w {largest} h 20.0 lineWidth {largest} ] ] ]")
+    assert result.returncode == 0, result.stderr
+    assert b"w 1.797693134e+308\n" in result.stdout
+    again = run(result.stdout.decode())
+    assert again.returncode == 0, again.stderr
+
+
 @pytest.mark.parametrize("arguments", [
     ["2147483647"] * 8,
     ["-2147483648"] * 8,

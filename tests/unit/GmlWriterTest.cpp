@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -92,6 +93,17 @@ TEST(GmlRealFormat, WritesLikePrintf) {
         EXPECT_EQ(gmlReal(c.value), c.text) << c.text;
         EXPECT_EQ(printfReal(c.value), c.text) << c.text;
     }
+}
+
+// printf would write them as 1.797693135e+308, beyond the range of doubles,
+// and the output would not read back.
+TEST(GmlRealFormat, LargestDoublesAreWrittenWithinTheRangeOfDoubles) {
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(gmlReal(largest), "1.797693134e+308");
+    EXPECT_EQ(gmlReal(-largest), "-1.797693134e+308");
+    EXPECT_EQ(gmlReal(1.7976931345e308), "1.797693134e+308");
+    EXPECT_EQ(gmlReal(1.797693134e308), printfReal(1.797693134e308));
+    EXPECT_EQ(gmlReal(1.7976931344e308), printfReal(1.7976931344e308));
 }
 
 TEST(GmlRealFormat, AgreesWithPrintfOnRoundingCarries) {
