@@ -370,8 +370,12 @@ std::string OutputDrawing::checkLines() const {
     for (edge e : G.edges) {
         const std::vector<DPoint> route = points(e);
         if (e->isSelfLoop()) {
-            const Box box = boxOf(GA, e->source());
-            addStretches(e, route, &box, e->index(), lines);
+            // A box without width has no border beside its ports: its loops
+            // leave it along its own edges (a known limit).
+            if (GA.width(e->source()) != 0.0) {
+                const Box box = boxOf(GA, e->source());
+                addStretches(e, route, &box, e->index(), lines);
+            }
             continue;
         }
         // The node an edge leaves as drawn: its first port lies below that

@@ -18,7 +18,8 @@
 // that the horizontal segments of edges that leave one node as drawn (a
 // reversed edge leaves its target) may share a line as a bundle; a
 // self-loop counts from its box's border outward and shares no stretch with
-// any other edge or loop.
+// any other edge or loop (but at a box without width, which has no border
+// beside its ports).
 class DrawingChecker {
 public:
     explicit DrawingChecker(const FuzzCase& fuzzCase) : fuzzCase(fuzzCase) {}

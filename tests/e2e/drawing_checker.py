@@ -20,7 +20,8 @@ check_drawing() returns a list of problems (empty for a sound drawing):
   horizontal segments of edges that leave one node as drawn (a reversed
   edge leaves its target) may share a line as a bundle; a self-loop counts
   from its box's border outward and shares no stretch with any other edge
-  or loop.
+  or loop (but at a box without width, which has no border beside its
+  ports).
 """
 
 import bisect
@@ -426,6 +427,10 @@ def route_stretches(e, source, target, points, boxes):
 def check_no_edge_on_another(boxes, routes, problems):
     horizontals, verticals = [], []
     for e, (source, target, points) in routes.items():
+        if source == target and boxes[source].w == 0.0:
+            # A box without width has no border beside its ports: its loops
+            # leave it along its own edges (a known limit).
+            continue
         horizontal, vertical = route_stretches(e, source, target, points, boxes)
         horizontals += horizontal
         verticals += vertical

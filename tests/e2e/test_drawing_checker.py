@@ -236,6 +236,23 @@ def test_shared_lines_that_are_allowed_pass(change):
     assert check_drawing(LINES_INPUT, write(planted(change, LINES)), ARGUMENTS) == []
 
 
+def test_loops_at_a_box_without_width_may_leave_along_its_edges():
+    # Such a box has no border beside its ports: both loops of t leave and
+    # enter it at its centre, on each other and on the edge from s.
+    text = LINES_INPUT.replace('"t" graphics [ w 40.0', '"t" graphics [ w 0.0')
+    drawing = planted(set_node(3, w=0.0), LINES)
+    for loop, (x, y) in ((7, (20, 15)), (8, (30, 20))):
+        drawing = planted(set_route(loop, [(0, -50), (0, -50 + y), (x, -50 + y), (x, -50 - y),
+                                           (0, -50 - y), (0, -50)]), drawing)
+    assert check_drawing(text, write(drawing), ARGUMENTS) == []
+    with_width = planted(set_node(3, w=40.0), drawing)
+    assert check_drawing(LINES_INPUT, write(with_width), ARGUMENTS) == [
+        "edges 0 and 8 run on one line at x = 0.0 from y -70.0 to -60.001",
+        "edges 7 and 8 run on one line at x = 0.0 from y -65.0 to -60.0",
+        "edges 7 and 8 run on one line at x = 0.0 from y -40.0 to -35.0",
+    ]
+
+
 def test_lines_wait_for_ports_within_half_a_pitch():
     # The port of the edge from s to w lies 90 from the centre of s, beyond
     # half the pitch of 175.
