@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ColumnPieces.h"
+#include "ColumnEntries.h"
 #include "CompactionPathSearch.h"
 #include "EdgeLengthCompacter.h"
-#include "GapGraph.h"
+#include "RectangleGraph.h"
 
 #include <ogdf/basic/Graph.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColumnPieces.h"
-#include "GapGraph.h"
+#include "ColumnEntries.h"
+#include "RectangleGraph.h"
 
 #include <map>
 #include <sstream>

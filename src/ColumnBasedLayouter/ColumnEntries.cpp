@@ -1,4 +1,4 @@
-#include "ColumnPieces.h"
+#include "ColumnEntries.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "GapGraph.h"
+#include "RectangleGraph.h"
 
 #include "HorizontalEdgeLengthCompacter.h"
 #include "LayoutParameters.h"

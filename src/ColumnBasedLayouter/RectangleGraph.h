@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColumnPieces.h"
+#include "ColumnEntries.h"
 
 #include <vector>
 
