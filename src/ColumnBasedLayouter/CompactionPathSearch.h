@@ -3,28 +3,28 @@
 #include <algorithm>
 #include <vector>
 
-// Depth-first search for a compaction path from source to sink that never
-// enters a gap lying wholly above the depth it has reached (the lowest start
-// of the gaps on the path so far).
+// Depth-first search for a compaction path from pathSource to pathSink that
+// never enters a gap lying wholly above the depth it has reached (the lowest
+// start of the gaps on the path so far).
 //
-// The graph gives each node's steps in the order they are preferred
-// (appendSteps(v, steps)), each of them a node or a stand-in for one that
-// resolve(step) names when the step is tried (noNode where it leads
-// nowhere), and startY(v) and endY(v) of every node; it may grow while it is
-// searched, up to nodeBound() nodes. While a node stays on the path its depth
-// and the nodes before it stay the same, so a step that it passed over, or
-// that leads back onto the path, stays unusable until the node is left, and
-// the next choice resumes behind it. A step taken once is never taken again,
-// nor is one that was found to lead onto the path.
+// The graph (the rectangle graph) gives each node's steps, its out-edges, in
+// the order they are preferred (appendSteps(v, steps)), each of them a node or
+// a stand-in for one that resolve(step) names when the step is tried (noNode
+// where it leads nowhere), and startY(v) and endY(v) of every node; it may
+// grow while it is searched, up to nodeBound() nodes. While a node stays on
+// the path its depth and the nodes before it stay the same, so a step that it
+// passed over, or that leads back onto the path, stays unusable until the node
+// is left, and the next choice resumes behind it. A step taken once is never
+// taken again, nor is one that was found to lead onto the path.
 template <typename Graph> class CompactionPathSearch {
 public:
     using Node = typename Graph::Node;
 
     explicit CompactionPathSearch(Graph& graph) : graph(graph) {}
 
-    // True when path runs from source to sink; false with an empty path
-    // otherwise. A search may be run again once the graph has changed.
-    bool find(Node source, Node sink, std::vector<Node>& path) {
+    // True when path runs from pathSource to pathSink; false with an empty
+    // path otherwise. A search may be run again once the graph has changed.
+    bool findCompactionPath(Node pathSource, Node pathSink, std::vector<Node>& path) {
         const std::size_t bound = static_cast<std::size_t>(graph.nodeBound());
         reachedAs.reserve(bound);
         onPath.reserve(bound);
@@ -32,12 +32,12 @@ public:
         onPath.assign(static_cast<std::size_t>(graph.numberOfNodes()), 0);
         reached.clear();
         steps.clear();
-        dead.clear();
+        deadEdges.clear();
         depths.clear();
         path.clear();
-        path.push_back(source);
-        depths.push_back(graph.startY(source));
-        while (!path.empty() && path.back() != sink) {
+        path.push_back(pathSource);
+        depths.push_back(graph.startY(pathSource));
+        while (!path.empty() && path.back() != pathSink) {
             const Node v = path.back();
             onPath[index(v)] = 1;
             if (reachedAs[index(v)] == notReached) {
@@ -61,8 +61,8 @@ public:
     }
 
 private:
-    // A reached node: where its steps lie in steps (and their marks in dead),
-    // and which one it tries next.
+    // A reached node: where its steps lie in steps (and their marks in
+    // deadEdges), and which one it tries next.
     struct Reached {
         int firstStep;
         int stepEnd;
@@ -86,7 +86,7 @@ private:
         const int first = static_cast<int>(steps.size());
         graph.appendSteps(v, steps);
         reached.push_back({first, static_cast<int>(steps.size()), 0});
-        dead.resize(steps.size(), 0);
+        deadEdges.resize(steps.size(), 0);
     }
 
     // The first usable step of the reached node from its next one on, marked
@@ -95,12 +95,12 @@ private:
         Reached& state = reached[static_cast<std::size_t>(reachedNode)];
         while (state.firstStep + state.nextStep < state.stepEnd) {
             const std::size_t k = static_cast<std::size_t>(state.firstStep + state.nextStep++);
-            if (dead[k]) {
+            if (deadEdges[k]) {
                 continue;
             }
             const Node t = graph.resolve(steps[k]);
             if (t == Graph::noNode) {
-                dead[k] = 1;
+                deadEdges[k] = 1;
                 continue;
             }
             steps[k] = t;
@@ -108,10 +108,10 @@ private:
                 continue;
             }
             if (onPath[index(t)]) {
-                dead[k] = 1;
+                deadEdges[k] = 1;
                 continue;
             }
-            dead[k] = 1;
+            deadEdges[k] = 1;
             return t;
         }
         return Graph::noNode;
@@ -123,6 +123,9 @@ private:
     std::vector<char> onPath;
     std::vector<Reached> reached;
     std::vector<Node> steps;
-    std::vector<char> dead;
+    // The dead marks: a step taken, or found to lead onto the path or
+    // nowhere, is dead. One mark per step of the reached nodes, made with the
+    // steps, rather than one per edge of a graph built whole.
+    std::vector<char> deadEdges;
     std::vector<double> depths;
 };

@@ -12,7 +12,7 @@ using namespace ogdf;
 
 namespace {
 
-using StraightenedBow = ColumnPieces::StraightenedBow;
+using StraightenedBow = ColumnEntries::StraightenedBow;
 
 bool strictlyBetween(int c, int a, int b) {
     return std::min(a, b) < c && c < std::max(a, b);
@@ -32,7 +32,7 @@ void HorizontalEdgeLengthCompacter::compact(const Graph& graph, NodeArray<int>& 
     int minColumn = 0;
     int maxColumn = 0;
     getMinMaxColumn(graph, nodeColumns, edgeColumns, minColumn, maxColumn);
-    std::vector<std::size_t> pieceOrder;
+    std::vector<std::size_t> entryOrder;
     const long long passes = static_cast<long long>(maxColumn) - minColumn + 1;
     for (long long pass = 0; pass < passes; ++pass) {
         std::vector<StraightenedBow> straightenedBows;
@@ -41,7 +41,7 @@ void HorizontalEdgeLengthCompacter::compact(const Graph& graph, NodeArray<int>& 
                 treatBows(graph, nodeColumns, edgeColumns, nodeCoordinates, edgeCoordinates);
         }
         if (!compactionPass(graph, nodeColumns, edgeColumns, nodeCoordinates, edgeCoordinates,
-                            straightenedBows, pieceOrder)) {
+                            straightenedBows, entryOrder)) {
             break;
         }
     }
@@ -88,7 +88,7 @@ double HorizontalEdgeLengthCompacter::minSpacing(node source1, node target1, nod
     return static_cast<double>(largeEdgeEdgeSpacing);
 }
 
-ColumnPieces HorizontalEdgeLengthCompacter::takePicture(
+ColumnEntries HorizontalEdgeLengthCompacter::initColumnEntries(
     const Graph& graph, const NodeArray<int>& nodeColumns, const EdgeArray<int>& edgeColumns,
     const NodeArray<NodeCoordinates>& nodeCoordinates,
     const EdgeArray<EdgeCoordinates>& edgeCoordinates,
@@ -104,15 +104,15 @@ ColumnPieces HorizontalEdgeLengthCompacter::takePicture(
     }
     const double top = minY1 - edgeBoxSpacing - edgeEdgeSpacing - largeEdgeEdgeSpacing;
     const double bottom = edgeBoxSpacing + maxY2 + edgeEdgeSpacing + largeEdgeEdgeSpacing;
-    const std::vector<ColumnPieces::Piece> made = ColumnPieces::piecesOf(
+    const std::vector<ColumnEntries::ColumnEntry> made = ColumnEntries::entriesOf(
         graph, nodeColumns, edgeColumns, nodeCoordinates, edgeCoordinates, straightenedBows);
     if (!straightenedBows.empty()) {
-        return ColumnPieces(made, sentinelEdge, top, bottom, minColumn, maxColumn);
+        return ColumnEntries(made, sentinelEdge, top, bottom, minColumn, maxColumn);
     }
     if (order.empty()) {
-        order = ColumnPieces::sortedOrder(made);
+        order = ColumnEntries::sortedOrder(made);
     }
-    return ColumnPieces(made, order, sentinelEdge, top, bottom, minColumn, maxColumn);
+    return ColumnEntries(made, order, sentinelEdge, top, bottom, minColumn, maxColumn);
 }
 
 bool HorizontalEdgeLengthCompacter::compactWidth(
@@ -120,50 +120,52 @@ bool HorizontalEdgeLengthCompacter::compactWidth(
     const NodeArray<NodeCoordinates>& nodeCoordinates,
     const EdgeArray<EdgeCoordinates>& edgeCoordinates,
     const std::vector<StraightenedBow>& straightenedBows) {
-    std::vector<std::size_t> pieceOrder;
+    std::vector<std::size_t> entryOrder;
     return compactionPass(graph, nodeColumns, edgeColumns, nodeCoordinates, edgeCoordinates,
-                          straightenedBows, pieceOrder);
+                          straightenedBows, entryOrder);
 }
 
 bool HorizontalEdgeLengthCompacter::compactionPass(
     const Graph& graph, NodeArray<int>& nodeColumns, EdgeArray<int>& edgeColumns,
     const NodeArray<NodeCoordinates>& nodeCoordinates,
     const EdgeArray<EdgeCoordinates>& edgeCoordinates,
-    const std::vector<StraightenedBow>& straightenedBows, std::vector<std::size_t>& pieceOrder) {
+    const std::vector<StraightenedBow>& straightenedBows, std::vector<std::size_t>& entryOrder) {
     if (graph.numberOfEdges() == 0) {
         return false;
     }
-    const ColumnPieces pieces = takePicture(graph, nodeColumns, edgeColumns, nodeCoordinates,
-                                            edgeCoordinates, straightenedBows, pieceOrder);
-    gaps.reset(pieces);
-    if (!search.find(GapGraph::pathSource, GapGraph::pathSink, path)) {
+    const ColumnEntries columnEntries =
+        initColumnEntries(graph, nodeColumns, edgeColumns, nodeCoordinates, edgeCoordinates,
+                          straightenedBows, entryOrder);
+    rectangleGraph.initRectsGraph(columnEntries);
+    if (!search.findCompactionPath(RectangleGraph::pathSource, RectangleGraph::pathSink, path)) {
         return false;
     }
     trace("\t\tCompaction path:");
-    const std::vector<PathCrossing> crossings = crossingsOf(path, gaps);
+    const std::vector<CrossedEntry> crossedEntries = collectCrossedEntries(path, rectangleGraph);
     trace("");
-    compactAlongPath(graph, crossings, nodeColumns, edgeColumns, edgeCoordinates);
+    compactAlongPath(graph, crossedEntries, nodeColumns, edgeColumns, edgeCoordinates);
     return true;
 }
 
-std::vector<HorizontalEdgeLengthCompacter::PathCrossing>
-HorizontalEdgeLengthCompacter::crossingsOf(const std::vector<GapGraph::Node>& path,
-                                           const GapGraph& gaps) const {
-    std::vector<PathCrossing> crossings;
+std::vector<HorizontalEdgeLengthCompacter::CrossedEntry>
+HorizontalEdgeLengthCompacter::collectCrossedEntries(const std::vector<RectangleGraph::Node>& path,
+                                                     const RectangleGraph& rectangleGraph) const {
+    std::vector<CrossedEntry> crossedEntries;
     for (std::size_t i = 1; i < path.size(); ++i) {
-        const GapGraph::Gap& u = gaps.gap(path[i - 1]);
-        if (u.column != gaps.gap(path[i]).column || u.pieceBelow < 0) {
+        const RectangleGraph::RectangleColumnEntry& u = rectangleGraph.rectangleEntry(path[i - 1]);
+        if (u.column != rectangleGraph.rectangleEntry(path[i]).column || u.entryBelow < 0) {
             continue;
         }
-        const ColumnPieces::Piece& crossed = gaps.columnPieces().piece(u.pieceBelow);
+        const ColumnEntries::ColumnEntry& crossed =
+            rectangleGraph.columnEntries().entry(u.entryBelow);
         if (crossed.edge == sentinelEdge) {
             continue;
         }
-        crossings.push_back({crossed.edge, u.column, crossed.startY});
+        crossedEntries.push_back({crossed.edge, u.column, crossed.startY});
         trace("\t\t\t", crossed.edge->source(), "->", crossed.edge->target(), "\t(column ",
               u.column, ")");
     }
-    return crossings;
+    return crossedEntries;
 }
 
 namespace {
@@ -176,14 +178,15 @@ struct CrossedEdgeSides {
 };
 
 // The path crosses an edge on its source segment, on its target segment, or
-// on a vertical piece of zero length. Seen from a crossing in column c, the
-// part of the edge in the columns above c lies right of the path; the crossing
-// columns of a segment lie strictly between its end columns, so each kind of
-// crossing tells the side of the pieces next to it, whatever its column.
-CrossedEdgeSides sidesOf(edge e,
-                         const std::vector<HorizontalEdgeLengthCompacter::PathCrossing>& crossings,
-                         const NodeArray<int>& nodeColumns, const EdgeArray<int>& edgeColumns,
-                         const EdgeArray<EdgeCoordinates>& edgeCoordinates) {
+// on a vertical piece of zero length. Seen from a crossed entry in column c,
+// the part of the edge in the columns above c lies right of the path; the
+// crossing entries of a segment lie strictly between its end columns, so each
+// kind of crossed entry tells the side of the pieces next to it, whatever its
+// column.
+CrossedEdgeSides
+sidesOf(edge e, const std::vector<HorizontalEdgeLengthCompacter::CrossedEntry>& crossedEntries,
+        const NodeArray<int>& nodeColumns, const EdgeArray<int>& edgeColumns,
+        const EdgeArray<EdgeCoordinates>& edgeCoordinates) {
     const int cs = nodeColumns[e->source()];
     const int ce = edgeColumns[e];
     const int ct = nodeColumns[e->target()];
@@ -191,11 +194,11 @@ CrossedEdgeSides sidesOf(edge e,
     bool onTarget = false;
     bool onMiddle = false;
     int middleColumn = ce;
-    for (const HorizontalEdgeLengthCompacter::PathCrossing& crossing : crossings) {
-        const int c = crossing.column;
-        if (crossing.y == edgeCoordinates[e].sourceSegmentY && strictlyBetween(c, cs, ce)) {
+    for (const HorizontalEdgeLengthCompacter::CrossedEntry& crossed : crossedEntries) {
+        const int c = crossed.column;
+        if (crossed.y == edgeCoordinates[e].sourceSegmentY && strictlyBetween(c, cs, ce)) {
             onSource = true;
-        } else if (crossing.y == edgeCoordinates[e].targetSegmentY && strictlyBetween(c, ce, ct)) {
+        } else if (crossed.y == edgeCoordinates[e].targetSegmentY && strictlyBetween(c, ce, ct)) {
             onTarget = true;
         } else {
             onMiddle = true;
@@ -212,19 +215,20 @@ CrossedEdgeSides sidesOf(edge e,
 } // namespace
 
 void HorizontalEdgeLengthCompacter::compactAlongPath(
-    const Graph& graph, const std::vector<PathCrossing>& pathCrossings, NodeArray<int>& nodeColumns,
-    EdgeArray<int>& edgeColumns, const EdgeArray<EdgeCoordinates>& edgeCoordinates) {
-    EdgeArray<std::vector<PathCrossing>> crossings(graph);
+    const Graph& graph, const std::vector<CrossedEntry>& crossedEntries,
+    NodeArray<int>& nodeColumns, EdgeArray<int>& edgeColumns,
+    const EdgeArray<EdgeCoordinates>& edgeCoordinates) {
+    EdgeArray<std::vector<CrossedEntry>> crossedEntriesOf(graph);
     std::vector<edge> crossedEdges;
-    for (const PathCrossing& crossing : pathCrossings) {
-        if (crossings[crossing.edge].empty()) {
-            crossedEdges.push_back(crossing.edge);
+    for (const CrossedEntry& crossed : crossedEntries) {
+        if (crossedEntriesOf[crossed.edge].empty()) {
+            crossedEdges.push_back(crossed.edge);
         }
-        crossings[crossing.edge].push_back(crossing);
+        crossedEntriesOf[crossed.edge].push_back(crossed);
     }
     std::vector<CrossedEdgeSides> sides;
     for (edge e : crossedEdges) {
-        sides.push_back(sidesOf(e, crossings[e], nodeColumns, edgeColumns, edgeCoordinates));
+        sides.push_back(sidesOf(e, crossedEntriesOf[e], nodeColumns, edgeColumns, edgeCoordinates));
     }
 
     EdgeArray<bool> edgeShifted(graph, false);

@@ -1,46 +1,47 @@
 #pragma once
 
-#include "ColumnPieces.h"
-#include "GapGraph.h"
+#include "ColumnEntries.h"
+#include "RectangleGraph.h"
 
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-// The pieces of a column between its sentinels, separated by blanks:
-// "B<node>[start,end]" for a box, "E<edge>[start,end]" for an edge piece.
-inline std::string describeColumn(const ColumnPieces& pieces, int c) {
+// The entries of a column between its sentinels, separated by blanks:
+// "B<node>[start,end]" for a node box, "E<edge>[start,end]" for an edge entry.
+inline std::string describeColumn(const ColumnEntries& columnEntries, int c) {
     std::vector<int> numbers;
-    pieces.column(c, numbers);
+    columnEntries.column(c, numbers);
     std::ostringstream out;
     for (std::size_t i = 1; i + 1 < numbers.size(); ++i) {
-        const ColumnPieces::Piece& piece = pieces.piece(numbers[i]);
+        const ColumnEntries::ColumnEntry& entry = columnEntries.entry(numbers[i]);
         out << (i > 1 ? " " : "");
-        if (piece.isEdgePiece()) {
-            out << "E" << piece.edge->index();
+        if (entry.isEdgeEntry()) {
+            out << "E" << entry.edge->index();
         } else {
-            out << "B" << piece.node->index();
+            out << "B" << entry.node->index();
         }
-        out << "[" << piece.startY << "," << piece.endY << "]";
+        out << "[" << entry.startY << "," << entry.endY << "]";
     }
     return out.str();
 }
 
 // describeColumn of every column of the range, by column.
-inline std::map<int, std::string> describeColumns(const ColumnPieces& pieces) {
+inline std::map<int, std::string> describeColumns(const ColumnEntries& columnEntries) {
     std::map<int, std::string> columns;
-    for (int c = pieces.minColumn(); c <= pieces.maxColumn(); ++c) {
-        columns[c] = describeColumn(pieces, c);
+    for (int c = columnEntries.minColumn(); c <= columnEntries.maxColumn(); ++c) {
+        columns[c] = describeColumn(columnEntries, c);
     }
     return columns;
 }
 
 // The gaps of a column as "G[start,end]", separated by blanks.
-inline std::string describeGaps(GapGraph& gaps, int c) {
+inline std::string describeGaps(RectangleGraph& rectangleGraph, int c) {
     std::ostringstream out;
-    for (int i = 0; i < gaps.gapCount(c); ++i) {
-        const GapGraph::Gap& gap = gaps.gap(gaps.firstGap(c) + i);
+    for (int i = 0; i < rectangleGraph.gapCount(c); ++i) {
+        const RectangleGraph::RectangleColumnEntry& gap =
+            rectangleGraph.rectangleEntry(rectangleGraph.firstGap(c) + i);
         out << (i > 0 ? " " : "") << "G[" << gap.startY << "," << gap.endY << "]";
     }
     return out.str();

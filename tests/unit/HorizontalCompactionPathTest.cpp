@@ -36,7 +36,7 @@ public:
 
     std::vector<Node> search() {
         std::vector<Node> path{sink};
-        found = CompactionPathSearch<HandMadeGraph>(*this).find(source, sink, path);
+        found = CompactionPathSearch<HandMadeGraph>(*this).findCompactionPath(source, sink, path);
         return path;
     }
 

@@ -156,12 +156,12 @@ TEST(HorizontalWidthCompaction, ShiftAlongPath) {
         for (const Edge& e : c.edges) {
             edges.push_back(drawing.addEdge(nodes[e.source], nodes[e.target], e.column, 20, 90));
         }
-        std::vector<Compacter::PathCrossing> crossings;
+        std::vector<Compacter::CrossedEntry> crossedEntries;
         for (const Crossing& crossing : c.crossings) {
-            crossings.push_back(
+            crossedEntries.push_back(
                 {edges[crossing.edge], crossing.column, crossing.sourceSegment ? 20.0 : 90.0});
         }
-        Compacter::compactAlongPath(drawing.graph, crossings, drawing.nodeColumns,
+        Compacter::compactAlongPath(drawing.graph, crossedEntries, drawing.nodeColumns,
                                     drawing.edgeColumns, drawing.edgeCoordinates);
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             EXPECT_EQ(drawing.nodeColumns[nodes[i]], c.nodeColumns[i]) << c.name << ", node " << i;
@@ -193,8 +193,8 @@ TEST(HorizontalWidthCompaction, BowTests) {
     }
 }
 
-// treatBows before a first pass: the columns of the bows and the pieces of
-// every column of the first pass's picture. Every node box is [0,10] (source)
+// treatBows before a first pass: the columns of the bows and the entries of
+// every column of the first pass. Every node box is [0,10] (source)
 // or [40,50] (target), every edge has its segments at 20 and 30, unless the
 // case says otherwise.
 TEST(HorizontalWidthCompaction, TreatBows) {
@@ -267,7 +267,7 @@ TEST(HorizontalWidthCompaction, TreatBows) {
                 drawing.addEdge(sources[e.source], targets[e.target], e.column, 20, 30));
         }
         Compacter compacter;
-        const std::vector<ColumnPieces::StraightenedBow> straightened =
+        const std::vector<ColumnEntries::StraightenedBow> straightened =
             compacter.treatBows(drawing.graph, drawing.nodeColumns, drawing.edgeColumns,
                                 drawing.nodeCoordinates, drawing.edgeCoordinates);
         for (std::size_t i = 0; i < edges.size(); ++i) {
@@ -275,14 +275,14 @@ TEST(HorizontalWidthCompaction, TreatBows) {
         }
         EXPECT_EQ(straightened.size(), c.straightened) << c.name;
         std::vector<std::size_t> order;
-        const ColumnPieces pieces = compacter.takePicture(
+        const ColumnEntries columnEntries = compacter.initColumnEntries(
             drawing.graph, drawing.nodeColumns, drawing.edgeColumns, drawing.nodeCoordinates,
             drawing.edgeCoordinates, straightened, order);
-        EXPECT_EQ(describeColumns(pieces), c.columns) << c.name;
+        EXPECT_EQ(describeColumns(columnEntries), c.columns) << c.name;
     }
 }
 
-// TwoCrossedEdges with its nodes made in the other order: the same pieces,
+// TwoCrossedEdges with its nodes made in the other order: the same entries,
 // made in another order, so that they sort into another order.
 struct TwoCrossedEdgesLowerNodeFirst : HandBuiltDrawing {
     ogdf::node b = addNode(2, 100, 110);

@@ -245,7 +245,7 @@ void compareOn(const HandBuiltDrawing& drawing, const Spacings& spacings, const 
     ReferenceWidthCompaction::PassReport seen;
     const int passes = reference.passBound();
     for (int pass = 0; pass < passes; ++pass) {
-        std::vector<ColumnPieces::StraightenedBow> straightened;
+        std::vector<ColumnEntries::StraightenedBow> straightened;
         if (pass == 0) {
             straightened = fast.treatBows(graph, fastNodes, fastEdges, drawing.nodeCoordinates,
                                           drawing.edgeCoordinates);

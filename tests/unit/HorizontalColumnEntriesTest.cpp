@@ -12,7 +12,7 @@ namespace {
 
 using Compacter = HorizontalEdgeLengthCompacter;
 
-TEST(HorizontalColumnPieces, MinMaxColumnAlwaysContainsZero) {
+TEST(HorizontalColumnEntries, MinMaxColumnAlwaysContainsZero) {
     const struct {
         std::vector<int> nodeColumns;
         std::vector<int> edgeColumns;
@@ -41,9 +41,9 @@ TEST(HorizontalColumnPieces, MinMaxColumnAlwaysContainsZero) {
     }
 }
 
-// The pieces of every column of the picture, for one edge from a box [0,10]
-// to a box [40,50] with horizontal segments at 20 and 30.
-TEST(HorizontalColumnPieces, PiecesOfOneEdge) {
+// The entries of every column, for one edge from a box [0,10] to a box
+// [40,50] with horizontal segments at 20 and 30.
+TEST(HorizontalColumnEntries, EntriesOfOneEdge) {
     const struct {
         const char* name;
         int sourceColumn;
@@ -92,14 +92,14 @@ TEST(HorizontalColumnPieces, PiecesOfOneEdge) {
         drawing.addEdge(s, t, c.edgeColumn, 20, 30);
         Compacter compacter;
         std::vector<std::size_t> order;
-        const ColumnPieces pieces =
-            compacter.takePicture(drawing.graph, drawing.nodeColumns, drawing.edgeColumns,
-                                  drawing.nodeCoordinates, drawing.edgeCoordinates, {}, order);
-        EXPECT_EQ(describeColumns(pieces), c.columns) << c.name;
+        const ColumnEntries columnEntries = compacter.initColumnEntries(
+            drawing.graph, drawing.nodeColumns, drawing.edgeColumns, drawing.nodeCoordinates,
+            drawing.edgeCoordinates, {}, order);
+        EXPECT_EQ(describeColumns(columnEntries), c.columns) << c.name;
     }
 }
 
-TEST(HorizontalColumnPieces, SentinelsAboveAndBelowEverySegment) {
+TEST(HorizontalColumnEntries, SentinelsAboveAndBelowEverySegment) {
     const SpacingScope spacings(40, 20, 5, 20);
     HandBuiltDrawing drawing;
     const ogdf::node s = drawing.addNode(0, 0, 10);
@@ -108,42 +108,42 @@ TEST(HorizontalColumnPieces, SentinelsAboveAndBelowEverySegment) {
     drawing.addEdge(s, t, 0, 60, 150);
     Compacter compacter;
     std::vector<std::size_t> order;
-    const ColumnPieces pieces =
-        compacter.takePicture(drawing.graph, drawing.nodeColumns, drawing.edgeColumns,
-                              drawing.nodeCoordinates, drawing.edgeCoordinates, {}, order);
+    const ColumnEntries columnEntries =
+        compacter.initColumnEntries(drawing.graph, drawing.nodeColumns, drawing.edgeColumns,
+                                    drawing.nodeCoordinates, drawing.edgeCoordinates, {}, order);
     std::vector<int> numbers;
-    pieces.column(0, numbers);
+    columnEntries.column(0, numbers);
     ASSERT_EQ(numbers.size(), 10u) << "two boxes, three pieces per edge, two sentinels";
     for (const int number : {numbers.front(), numbers.back()}) {
-        EXPECT_EQ(pieces.piece(number).edge, compacter.getSentinelEdge());
-        EXPECT_EQ(pieces.piece(number).startY, pieces.piece(number).endY);
+        EXPECT_EQ(columnEntries.entry(number).edge, compacter.getSentinelEdge());
+        EXPECT_EQ(columnEntries.entry(number).startY, columnEntries.entry(number).endY);
     }
-    EXPECT_EQ(pieces.piece(numbers.front()).startY, 60 - 20 - 5 - 20);
-    EXPECT_EQ(pieces.piece(numbers.back()).startY, 150 + 20 + 5 + 20);
+    EXPECT_EQ(columnEntries.entry(numbers.front()).startY, 60 - 20 - 5 - 20);
+    EXPECT_EQ(columnEntries.entry(numbers.back()).startY, 150 + 20 + 5 + 20);
 }
 
-// Pieces sort by startY, then endY; full ties keep the order they were made
+// Entries sort by startY, then endY; full ties keep the order they were made
 // in, wherever they come from.
-TEST(HorizontalColumnPieces, OrderByStartThenEndThenMaking) {
+TEST(HorizontalColumnEntries, OrderByStartThenEndThenMaking) {
     HandBuiltDrawing drawing;
     const ogdf::node v = drawing.addNode(0, 0, 0);
     const ogdf::node w = drawing.addNode(0, 0, 0);
     const ogdf::edge e = drawing.addEdge(v, w, 0, 0, 0);
     const ogdf::edge f = drawing.addEdge(w, v, 0, 0, 0);
-    using Piece = ColumnPieces::Piece;
-    const std::vector<Piece> made = {
+    using ColumnEntry = ColumnEntries::ColumnEntry;
+    const std::vector<ColumnEntry> made = {
         {10, 30, nullptr, e, 0, 0}, {10, 10, v, nullptr, 0, 0}, {5, 50, nullptr, f, 0, 0},
         {10, 20, nullptr, f, 0, 2}, {10, 20, w, nullptr, 0, 0}, {10, 20, nullptr, e, -3, 0},
         {0, 10, v, nullptr, 0, 0},  {10, 20, nullptr, e, 1, 1},
     };
-    const ColumnPieces pieces(made, nullptr, -100, 100, -1, 1);
-    EXPECT_EQ(describeColumn(pieces, 0),
+    const ColumnEntries columnEntries(made, nullptr, -100, 100, -1, 1);
+    EXPECT_EQ(describeColumn(columnEntries, 0),
               "B0[0,10] E1[5,50] B0[10,10] E1[10,20] B1[10,20] E0[10,20] E0[10,30]");
-    EXPECT_EQ(describeColumn(pieces, 1), "E1[10,20] E0[10,20]");
-    EXPECT_EQ(describeColumn(pieces, -1), "E0[10,20]") << "a run cut at the range";
+    EXPECT_EQ(describeColumn(columnEntries, 1), "E1[10,20] E0[10,20]");
+    EXPECT_EQ(describeColumn(columnEntries, -1), "E0[10,20]") << "a run cut at the range";
 }
 
-TEST(HorizontalColumnPieces, ColumnIsFreeLooksAtBoxesOnly) {
+TEST(HorizontalColumnEntries, ColumnIsFreeLooksAtBoxesOnly) {
     const struct {
         double boxStart, boxEnd, a, b;
         bool free;

@@ -14,7 +14,7 @@ namespace {
 
 using Compacter = HorizontalEdgeLengthCompacter;
 
-// Input edges for the pieces of hand-made columns: sharedA and sharedB leave
+// Input edges for the entries of hand-made columns: sharedA and sharedB leave
 // one node, other shares no end node with either.
 struct Edges {
     HandBuiltDrawing drawing;
@@ -28,32 +28,33 @@ struct Edges {
 };
 
 // What a hand-made column holds between its sentinels.
-struct Piece {
-    enum Kind { edgePiece, box } kind;
+struct Entry {
+    enum Kind { edgeEntry, box } kind;
     double startY;
     double endY;
     int edgeChoice = 0; // 0: sharedA, 1: sharedB, 2: other
 };
 
 // Builds columns 0 .. columns.size() - 1, each between a top sentinel at -100
-// and a bottom sentinel at 200, and their gap graph.
-class GapGraphRun {
+// and a bottom sentinel at 200, and their rectangle graph.
+class RectangleGraphRun {
 public:
-    explicit GapGraphRun(const std::vector<std::vector<Piece>>& columns)
-        : pieces(piecesOf(columns), compacter.getSentinelEdge(), -100, 200, 0,
-                 static_cast<int>(columns.size()) - 1),
-          gaps(pieces) {}
+    explicit RectangleGraphRun(const std::vector<std::vector<Entry>>& columns)
+        : columnEntries(entriesOf(columns), compacter.getSentinelEdge(), -100, 200, 0,
+                        static_cast<int>(columns.size()) - 1),
+          rectangleGraph(columnEntries) {}
 
-    std::vector<ColumnPieces::Piece> piecesOf(const std::vector<std::vector<Piece>>& columns) {
+    std::vector<ColumnEntries::ColumnEntry>
+    entriesOf(const std::vector<std::vector<Entry>>& columns) {
         const ogdf::edge choices[] = {edges.sharedA, edges.sharedB, edges.other};
-        std::vector<ColumnPieces::Piece> made;
+        std::vector<ColumnEntries::ColumnEntry> made;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const int column = static_cast<int>(c);
-            for (const Piece& piece : columns[c]) {
-                if (piece.kind == Piece::box) {
-                    made.push_back({piece.startY, piece.endY, edges.u, nullptr, column, column});
+            for (const Entry& entry : columns[c]) {
+                if (entry.kind == Entry::box) {
+                    made.push_back({entry.startY, entry.endY, edges.u, nullptr, column, column});
                 } else {
-                    made.push_back({piece.startY, piece.endY, nullptr, choices[piece.edgeChoice],
+                    made.push_back({entry.startY, entry.endY, nullptr, choices[entry.edgeChoice],
                                     column, column});
                 }
             }
@@ -66,42 +67,42 @@ public:
     // end as "source", "sink", "none" or column:[startY,endY].
     std::vector<std::string> links() {
         std::vector<std::string> result;
-        addSteps(GapGraph::pathSource, result);
-        for (int c = pieces.minColumn(); c <= pieces.maxColumn(); ++c) {
-            for (int i = 0; i < gaps.gapCount(c); ++i) {
-                addSteps(gaps.firstGap(c) + i, result);
+        addSteps(RectangleGraph::pathSource, result);
+        for (int c = columnEntries.minColumn(); c <= columnEntries.maxColumn(); ++c) {
+            for (int i = 0; i < rectangleGraph.gapCount(c); ++i) {
+                addSteps(rectangleGraph.firstGap(c) + i, result);
             }
         }
         return result;
     }
 
-    void addSteps(GapGraph::Node v, std::vector<std::string>& result) {
-        for (const GapGraph::Node step : stepsOf(v)) {
+    void addSteps(RectangleGraph::Node v, std::vector<std::string>& result) {
+        for (const RectangleGraph::Node step : stepsOf(v)) {
             result.push_back(name(v) + "->" + name(step));
         }
     }
 
     // The steps of a node, each resolved.
-    std::vector<GapGraph::Node> stepsOf(GapGraph::Node v) {
-        std::vector<GapGraph::Node> steps;
-        gaps.appendSteps(v, steps);
-        for (GapGraph::Node& step : steps) {
-            step = gaps.resolve(step);
+    std::vector<RectangleGraph::Node> stepsOf(RectangleGraph::Node v) {
+        std::vector<RectangleGraph::Node> steps;
+        rectangleGraph.appendSteps(v, steps);
+        for (RectangleGraph::Node& step : steps) {
+            step = rectangleGraph.resolve(step);
         }
         return steps;
     }
 
-    std::string name(GapGraph::Node v) const {
-        if (v == GapGraph::pathSource) {
+    std::string name(RectangleGraph::Node v) const {
+        if (v == RectangleGraph::pathSource) {
             return "source";
         }
-        if (v == GapGraph::pathSink) {
+        if (v == RectangleGraph::pathSink) {
             return "sink";
         }
-        if (v == GapGraph::noNode) {
+        if (v == RectangleGraph::noNode) {
             return "none";
         }
-        const GapGraph::Gap& gap = gaps.gap(v);
+        const RectangleGraph::RectangleColumnEntry& gap = rectangleGraph.rectangleEntry(v);
         std::ostringstream out;
         out << gap.column << ":[" << gap.startY << "," << gap.endY << "]";
         return out.str();
@@ -109,70 +110,72 @@ public:
 
     Edges edges;
     Compacter compacter;
-    ColumnPieces pieces;
-    GapGraph gaps;
+    ColumnEntries columnEntries;
+    RectangleGraph rectangleGraph;
 };
 
-TEST(HorizontalGapGraph, GapsAndDownwardSteps) {
-    using P = Piece;
+TEST(HorizontalRectangleGraph, GapsAndDownwardSteps) {
+    using E = Entry;
     const struct {
         const char* name;
-        std::vector<Piece> pieces;
+        std::vector<Entry> entries;
         const char* gaps;
         std::vector<std::string> links;
     } cases[] = {
         {"touching entries leave no gap",
-         {{P::edgePiece, 0, 10}, {P::edgePiece, 10, 20}},
+         {{E::edgeEntry, 0, 10}, {E::edgeEntry, 10, 20}},
          "G[-100,0] G[20,200]",
          {}},
         {"overlapping entries merge",
-         {{P::edgePiece, 0, 30}, {P::edgePiece, 10, 20}, {P::edgePiece, 25, 40}},
+         {{E::edgeEntry, 0, 30}, {E::edgeEntry, 10, 20}, {E::edgeEntry, 25, 40}},
          "G[-100,0] G[40,200]",
          {}},
         {"a gap behind the furthest reach",
-         {{P::edgePiece, 0, 30}, {P::edgePiece, 10, 20}, {P::edgePiece, 35, 40}},
+         {{E::edgeEntry, 0, 30}, {E::edgeEntry, 10, 20}, {E::edgeEntry, 35, 40}},
          "G[-100,0] G[30,35] G[40,200]",
          {}},
         {"one crossing entry",
-         {{P::edgePiece, 50, 50}},
+         {{E::edgeEntry, 50, 50}},
          "G[-100,50] G[50,200]",
          {"0:[-100,50]->0:[50,200]"}},
         {"two crossing entries at one y",
-         {{P::edgePiece, 50, 50}, {P::edgePiece, 50, 50, 2}},
+         {{E::edgeEntry, 50, 50}, {E::edgeEntry, 50, 50, 2}},
          "G[-100,50] G[50,200]",
          {}},
-        {"a zero-height box", {{P::box, 50, 50}}, "G[-100,50] G[50,200]", {}},
-        {"a piece of positive height", {{P::edgePiece, 50, 60}}, "G[-100,50] G[60,200]", {}},
+        {"a zero-height box", {{E::box, 50, 50}}, "G[-100,50] G[50,200]", {}},
+        {"an entry of positive height", {{E::edgeEntry, 50, 60}}, "G[-100,50] G[60,200]", {}},
         {"two crossings with a gap between",
-         {{P::edgePiece, 50, 50}, {P::edgePiece, 60, 60}},
+         {{E::edgeEntry, 50, 50}, {E::edgeEntry, 60, 60}},
          "G[-100,50] G[50,60] G[60,200]",
          {"0:[-100,50]->0:[50,60]", "0:[50,60]->0:[60,200]"}},
-        {"pieces of negative height",
-         {{P::edgePiece, 10, -5}, {P::edgePiece, 12, 15}},
+        {"entries of negative height",
+         {{E::edgeEntry, 10, -5}, {E::edgeEntry, 12, 15}},
          "G[-100,10] G[-5,12] G[15,200]",
          {}},
     };
     for (const auto& c : cases) {
-        GapGraphRun run({c.pieces});
-        EXPECT_EQ(describeGaps(run.gaps, 0), c.gaps) << c.name;
+        RectangleGraphRun run({c.entries});
+        EXPECT_EQ(describeGaps(run.rectangleGraph, 0), c.gaps) << c.name;
         EXPECT_EQ(run.links(), c.links) << c.name << " (a single column has no path-end steps)";
     }
 }
 
-TEST(HorizontalGapGraph, TheCrossedPieceLiesBelowAStepDown) {
-    using P = Piece;
-    GapGraphRun run({{{P::edgePiece, 50, 50, 2}, {P::edgePiece, 70, 80}}});
-    const GapGraph::Node top = run.gaps.firstGap(0);
-    ASSERT_EQ(run.gaps.gapCount(0), 3);
-    ASSERT_GE(run.gaps.gap(top).pieceBelow, 0);
-    EXPECT_EQ(run.pieces.piece(run.gaps.gap(top).pieceBelow).edge, run.edges.other);
-    EXPECT_EQ(run.gaps.gap(top + 1).pieceBelow, -1) << "a piece of positive height below";
-    EXPECT_EQ(run.gaps.gap(top + 2).pieceBelow, -1) << "the last gap";
+TEST(HorizontalRectangleGraph, TheCrossedEntryLiesBelowAStepDown) {
+    using E = Entry;
+    RectangleGraphRun run({{{E::edgeEntry, 50, 50, 2}, {E::edgeEntry, 70, 80}}});
+    const RectangleGraph::Node top = run.rectangleGraph.firstGap(0);
+    ASSERT_EQ(run.rectangleGraph.gapCount(0), 3);
+    ASSERT_GE(run.rectangleGraph.rectangleEntry(top).entryBelow, 0);
+    EXPECT_EQ(run.columnEntries.entry(run.rectangleGraph.rectangleEntry(top).entryBelow).edge,
+              run.edges.other);
+    EXPECT_EQ(run.rectangleGraph.rectangleEntry(top + 1).entryBelow, -1)
+        << "an entry of positive height below";
+    EXPECT_EQ(run.rectangleGraph.rectangleEntry(top + 2).entryBelow, -1) << "the last gap";
 }
 
 // A gap a in column 0 between two edge pieces and a gap b in column 1,
 // edgeEdgeSpacing 5 and largeEdgeEdgeSpacing 20.
-TEST(HorizontalGapGraph, SidewaysSteps) {
+TEST(HorizontalRectangleGraph, SidewaysSteps) {
     const SpacingScope spacings(40, 20, 5, 20);
     enum Bounds { sharingSource, sharingNothing, boxAbove };
     const struct {
@@ -188,16 +191,16 @@ TEST(HorizontalGapGraph, SidewaysSteps) {
         {20, 30, 0, 10, sharingSource, false, false}, {10, 40, 0, 25, boxAbove, true, false},
     };
     for (const auto& c : cases) {
-        using P = Piece;
+        using E = Entry;
         const int below = c.bounds == sharingSource ? 1 : 2;
-        const P above =
-            c.bounds == boxAbove ? P{P::box, -100, c.aStart} : P{P::edgePiece, -100, c.aStart};
-        GapGraphRun run({{above, {P::edgePiece, c.aEnd, 200, below}},
-                         {{P::edgePiece, -100, c.bStart}, {P::edgePiece, c.bEnd, 200}}});
-        ASSERT_EQ(run.gaps.gapCount(0), 1);
-        ASSERT_EQ(run.gaps.gapCount(1), 1);
-        const std::string a = run.name(run.gaps.firstGap(0));
-        const std::string b = run.name(run.gaps.firstGap(1));
+        const E above =
+            c.bounds == boxAbove ? E{E::box, -100, c.aStart} : E{E::edgeEntry, -100, c.aStart};
+        RectangleGraphRun run({{above, {E::edgeEntry, c.aEnd, 200, below}},
+                               {{E::edgeEntry, -100, c.bStart}, {E::edgeEntry, c.bEnd, 200}}});
+        ASSERT_EQ(run.rectangleGraph.gapCount(0), 1);
+        ASSERT_EQ(run.rectangleGraph.gapCount(1), 1);
+        const std::string a = run.name(run.rectangleGraph.firstGap(0));
+        const std::string b = run.name(run.rectangleGraph.firstGap(1));
         std::vector<std::string> expected{"source->" + a};
         if (c.toRight) {
             expected.push_back(a + "->" + b);
@@ -213,42 +216,44 @@ TEST(HorizontalGapGraph, SidewaysSteps) {
 
 // Right before down before left; on the right the highest gap first, on the
 // left the lowest.
-TEST(HorizontalGapGraph, StepsComeInPreferenceOrder) {
+TEST(HorizontalRectangleGraph, StepsComeInPreferenceOrder) {
     const SpacingScope spacings(40, 20, 5, 20);
-    using P = Piece;
-    GapGraphRun run({{{P::edgePiece, 50, 50}}, {{P::edgePiece, 100, 100}}, {{P::edgePiece, 0, 0}}});
+    using E = Entry;
+    RectangleGraphRun run(
+        {{{E::edgeEntry, 50, 50}}, {{E::edgeEntry, 100, 100}}, {{E::edgeEntry, 0, 0}}});
     std::vector<std::string> steps;
-    run.addSteps(run.gaps.firstGap(1), steps);
+    run.addSteps(run.rectangleGraph.firstGap(1), steps);
     EXPECT_EQ(steps,
               (std::vector<std::string>{"1:[-100,100]->2:[-100,0]", "1:[-100,100]->2:[0,200]",
                                         "1:[-100,100]->1:[100,200]", "1:[-100,100]->0:[50,200]",
                                         "1:[-100,100]->0:[-100,50]"}));
     steps.clear();
-    run.addSteps(GapGraph::pathSource, steps);
+    run.addSteps(RectangleGraph::pathSource, steps);
     EXPECT_EQ(steps, (std::vector<std::string>{"source->1:[-100,100]", "source->0:[-100,50]"}))
         << "the nearest column first, none into the last";
 }
 
-// A piece of negative height, [30,5], leaves two gaps of column 0 that start
+// An entry of negative height, [30,5], leaves two gaps of column 0 that start
 // at one y, [20,30] and [20,40]; the lower start wins, and between these two
 // the one found first in the column, as the sideways scan meets them.
-TEST(HorizontalGapGraph, LeftStepsToGapsStartingLevelKeepTheColumnOrder) {
+TEST(HorizontalRectangleGraph, LeftStepsToGapsStartingLevelKeepTheColumnOrder) {
     const SpacingScope spacings(40, 20, 5, 20);
-    using P = Piece;
-    GapGraphRun run({{{P::edgePiece, 10, 20}, {P::edgePiece, 30, 5}, {P::edgePiece, 40, 50}}, {}});
-    ASSERT_EQ(describeGaps(run.gaps, 0), "G[-100,10] G[20,30] G[20,40] G[50,200]");
+    using E = Entry;
+    RectangleGraphRun run(
+        {{{E::edgeEntry, 10, 20}, {E::edgeEntry, 30, 5}, {E::edgeEntry, 40, 50}}, {}});
+    ASSERT_EQ(describeGaps(run.rectangleGraph, 0), "G[-100,10] G[20,30] G[20,40] G[50,200]");
     std::vector<std::string> steps;
-    run.addSteps(run.gaps.firstGap(1), steps);
+    run.addSteps(run.rectangleGraph.firstGap(1), steps);
     EXPECT_EQ(steps,
               (std::vector<std::string>{"1:[-100,200]->0:[50,200]", "1:[-100,200]->0:[20,30]",
                                         "1:[-100,200]->0:[20,40]", "1:[-100,200]->0:[-100,10]"}))
         << "left steps: the lowest start first, level starts in column order";
 }
 
-TEST(HorizontalGapGraph, EveryLeftGapScansFromTheLastLinkedRightGap) {
+TEST(HorizontalRectangleGraph, EveryLeftGapScansFromTheLastLinkedRightGap) {
     const SpacingScope spacings(40, 20, 5, 20);
-    using P = Piece;
-    GapGraphRun run({{{P::edgePiece, 30, 60}}, {}, {}});
+    using E = Entry;
+    RectangleGraphRun run({{{E::edgeEntry, 30, 60}}, {}, {}});
     EXPECT_EQ(run.links(),
               (std::vector<std::string>{
                   "source->1:[-100,200]", "source->0:[-100,30]", "0:[-100,30]->1:[-100,200]",
@@ -257,16 +262,16 @@ TEST(HorizontalGapGraph, EveryLeftGapScansFromTheLastLinkedRightGap) {
                   "2:[-100,200]->1:[-100,200]"}));
 }
 
-TEST(HorizontalGapGraph, SidewaysScanPassesRightGapsLyingAboveOrBetween) {
+TEST(HorizontalRectangleGraph, SidewaysScanPassesRightGapsLyingAboveOrBetween) {
     const SpacingScope spacings(40, 20, 5, 20);
     // Left gaps [-100,10], [20,30], [40,200]; right gaps [-100,5], [12,18],
     // [25,35], [38,200]: [12,18] lies between two left gaps and meets none,
     // each of the others overlaps one left gap. The gap [20,30] lies between
     // two pieces of one edge, so 5 is enough room for both steps.
-    using P = Piece;
-    GapGraphRun run(
-        {{{P::edgePiece, 10, 20, 2}, {P::edgePiece, 30, 40, 2}},
-         {{P::edgePiece, 5, 12, 2}, {P::edgePiece, 18, 25, 2}, {P::edgePiece, 35, 38, 2}}});
+    using E = Entry;
+    RectangleGraphRun run(
+        {{{E::edgeEntry, 10, 20, 2}, {E::edgeEntry, 30, 40, 2}},
+         {{E::edgeEntry, 5, 12, 2}, {E::edgeEntry, 18, 25, 2}, {E::edgeEntry, 35, 38, 2}}});
     EXPECT_EQ(run.links(),
               (std::vector<std::string>{"source->0:[-100,10]", "0:[-100,10]->1:[-100,5]",
                                         "0:[20,30]->1:[25,35]", "0:[40,200]->1:[38,200]",
@@ -277,14 +282,16 @@ TEST(HorizontalGapGraph, SidewaysScanPassesRightGapsLyingAboveOrBetween) {
 // The sideways steps between two neighbouring columns, found by comparing
 // every left gap with every right gap from the last one linked on; each gap
 // named by its column and place.
-std::vector<std::string> plainSidewaysSteps(GapGraph& gaps) {
+std::vector<std::string> plainSidewaysSteps(RectangleGraph& rectangleGraph) {
     auto name = [&](int c, int i) { return std::to_string(c) + "#" + std::to_string(i); };
     std::vector<std::string> steps;
     int scanStart = 0;
-    for (int i = 0; i < gaps.gapCount(0); ++i) {
-        const GapGraph::Gap& a = gaps.gap(gaps.firstGap(0) + i);
-        for (int k = scanStart; k < gaps.gapCount(1); ++k) {
-            const GapGraph::Gap& b = gaps.gap(gaps.firstGap(1) + k);
+    for (int i = 0; i < rectangleGraph.gapCount(0); ++i) {
+        const RectangleGraph::RectangleColumnEntry& a =
+            rectangleGraph.rectangleEntry(rectangleGraph.firstGap(0) + i);
+        for (int k = scanStart; k < rectangleGraph.gapCount(1); ++k) {
+            const RectangleGraph::RectangleColumnEntry& b =
+                rectangleGraph.rectangleEntry(rectangleGraph.firstGap(1) + k);
             bool toRight = false;
             bool toLeft = false;
             if (b.startY <= a.startY && a.startY < b.endY) {
@@ -312,70 +319,71 @@ std::vector<std::string> plainSidewaysSteps(GapGraph& gaps) {
     return steps;
 }
 
-TEST(HorizontalGapGraph, SidewaysStepsMatchThePlainScan) {
+TEST(HorizontalRectangleGraph, SidewaysStepsMatchThePlainScan) {
     const SpacingScope spacings(40, 20, 5, 20);
     std::mt19937 random(7);
     auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     for (int round = 0; round < 600; ++round) {
-        std::vector<std::vector<Piece>> columns(2);
-        for (auto& pieces : columns) {
+        std::vector<std::vector<Entry>> columns(2);
+        for (auto& entries : columns) {
             const int count = pick(0, 12);
             for (int i = 0; i < count; ++i) {
                 const double start = pick(-120, 220);
-                // Every other round without pieces of negative height, whose
+                // Every other round without entries of negative height, whose
                 // gaps never overlap.
                 const int height = round % 2 == 0 ? pick(-30, 40) : pick(0, 40);
-                pieces.push_back({Piece::edgePiece, start, start + height, pick(0, 2)});
+                entries.push_back({Entry::edgeEntry, start, start + height, pick(0, 2)});
             }
         }
-        GapGraphRun run(columns);
+        RectangleGraphRun run(columns);
         std::vector<std::string> sideways;
         for (int c = 0; c < 2; ++c) {
-            for (int i = 0; i < run.gaps.gapCount(c); ++i) {
-                const GapGraph::Node v = run.gaps.firstGap(c) + i;
-                for (const GapGraph::Node t : run.stepsOf(v)) {
-                    if (t != GapGraph::pathSink && run.gaps.gap(t).column != c) {
+            for (int i = 0; i < run.rectangleGraph.gapCount(c); ++i) {
+                const RectangleGraph::Node v = run.rectangleGraph.firstGap(c) + i;
+                for (const RectangleGraph::Node t : run.stepsOf(v)) {
+                    if (t != RectangleGraph::pathSink &&
+                        run.rectangleGraph.rectangleEntry(t).column != c) {
                         sideways.push_back(std::to_string(c) + "#" + std::to_string(i) + "->" +
                                            std::to_string(1 - c) + "#" +
-                                           std::to_string(t - run.gaps.firstGap(1 - c)));
+                                           std::to_string(t - run.rectangleGraph.firstGap(1 - c)));
                     }
                 }
             }
         }
         std::sort(sideways.begin(), sideways.end());
-        EXPECT_EQ(sideways, plainSidewaysSteps(run.gaps)) << "round " << round;
+        EXPECT_EQ(sideways, plainSidewaysSteps(run.rectangleGraph)) << "round " << round;
     }
 }
 
-TEST(HorizontalGapGraph, PathEndsLinkTheFirstAndLastGapWhereverTheyStand) {
-    // Pieces beyond the sentinels, as negative spacings can give: the pieces
+TEST(HorizontalRectangleGraph, PathEndsLinkTheFirstAndLastGapWhereverTheyStand) {
+    // Entries beyond the sentinels, as negative spacings can give: the entries
     // next to the sentinels leave no gap there.
-    using P = Piece;
-    GapGraphRun run(
-        {{{P::edgePiece, -150, 20}, {P::edgePiece, 50, 60}, {P::edgePiece, 80, 250}}, {}});
-    EXPECT_EQ(describeGaps(run.gaps, 0), "G[20,50] G[60,80]");
+    using E = Entry;
+    RectangleGraphRun run(
+        {{{E::edgeEntry, -150, 20}, {E::edgeEntry, 50, 60}, {E::edgeEntry, 80, 250}}, {}});
+    EXPECT_EQ(describeGaps(run.rectangleGraph, 0), "G[20,50] G[60,80]");
     const std::vector<std::string> links = run.links();
     ASSERT_GE(links.size(), 2u);
     EXPECT_EQ(links[0], "source->0:[20,50]");
     EXPECT_NE(std::find(links.begin(), links.end(), "0:[60,80]->sink"), links.end());
     EXPECT_EQ(std::find(links.begin(), links.end(), "0:[20,50]->sink"), links.end());
 
-    GapGraphRun noGaps({{{P::edgePiece, -150, 250}}, {}});
+    RectangleGraphRun noGaps({{{E::edgeEntry, -150, 250}}, {}});
     EXPECT_EQ(noGaps.links(), std::vector<std::string>{"source->none"})
         << "a column without gaps is not linked";
 }
 
-TEST(HorizontalGapGraph, PathEndsStandRightOfEveryColumnBeyondEveryY) {
-    GapGraphRun run({{}, {}});
-    EXPECT_EQ(run.gaps.gap(GapGraph::pathSource).column, 2);
-    EXPECT_EQ(run.gaps.gap(GapGraph::pathSink).column, 2);
-    EXPECT_LT(run.gaps.endY(GapGraph::pathSource), -1e300);
-    EXPECT_GT(run.gaps.startY(GapGraph::pathSink), 1e300);
+TEST(HorizontalRectangleGraph, PathEndsStandRightOfEveryColumnBeyondEveryY) {
+    RectangleGraphRun run({{}, {}});
+    EXPECT_EQ(run.rectangleGraph.rectangleEntry(RectangleGraph::pathSource).column, 2);
+    EXPECT_EQ(run.rectangleGraph.rectangleEntry(RectangleGraph::pathSink).column, 2);
+    EXPECT_LT(run.rectangleGraph.endY(RectangleGraph::pathSource), -1e300);
+    EXPECT_GT(run.rectangleGraph.startY(RectangleGraph::pathSink), 1e300);
 }
 
-TEST(HorizontalGapGraph, MinSpacing) {
+TEST(HorizontalRectangleGraph, MinSpacing) {
     const SpacingScope spacings(40, 20, 5, 20);
     Edges edges;
     Compacter compacter;

@@ -1,4 +1,4 @@
-#include "ColumnPieces.h"
+#include "ColumnEntries.h"
 
 #include <algorithm>
 
@@ -12,14 +12,14 @@ void columnsBetween(int a, int b, int& first, int& last) {
     last = std::max(a, b) - 1;
 }
 
-ColumnPieces::Ends endsOf(edge e) {
-    return e != nullptr ? ColumnPieces::Ends{e->source(), e->target()}
-                        : ColumnPieces::Ends{nullptr, nullptr};
+ColumnEntries::Ends endsOf(edge e) {
+    return e != nullptr ? ColumnEntries::Ends{e->source(), e->target()}
+                        : ColumnEntries::Ends{nullptr, nullptr};
 }
 
 // The columns a straightened bow has left: from its old column towards the
 // goal, the goal excluded.
-void columnsLeft(const ColumnPieces::StraightenedBow& bow, int& first, int& last) {
+void columnsLeft(const ColumnEntries::StraightenedBow& bow, int& first, int& last) {
     if (bow.oldColumn < bow.goal) {
         first = bow.oldColumn;
         last = bow.goal - 1;
@@ -31,48 +31,48 @@ void columnsLeft(const ColumnPieces::StraightenedBow& bow, int& first, int& last
 
 } // namespace
 
-ColumnPieces::ColumnPieces(const std::vector<Piece>& made, const std::vector<std::size_t>& order,
-                           edge sentinelEdge, double top, double bottom, int minColumn,
-                           int maxColumn)
+ColumnEntries::ColumnEntries(const std::vector<ColumnEntry>& made,
+                             const std::vector<std::size_t>& order, edge sentinelEdge, double top,
+                             double bottom, int minColumn, int maxColumn)
     : firstColumn(minColumn), lastColumn(maxColumn) {
     index(made, order);
-    topSentinel = static_cast<int>(pieces.size());
-    pieces.push_back({top, top, nullptr, sentinelEdge, firstColumn, lastColumn});
+    topSentinel = static_cast<int>(entries.size());
+    entries.push_back({top, top, nullptr, sentinelEdge, firstColumn, lastColumn});
     spans.push_back({top, top});
     edgeEnds.push_back(endsOf(sentinelEdge));
-    bottomSentinel = static_cast<int>(pieces.size());
-    pieces.push_back({bottom, bottom, nullptr, sentinelEdge, firstColumn, lastColumn});
+    bottomSentinel = static_cast<int>(entries.size());
+    entries.push_back({bottom, bottom, nullptr, sentinelEdge, firstColumn, lastColumn});
     spans.push_back({bottom, bottom});
     edgeEnds.push_back(endsOf(sentinelEdge));
 }
 
-std::vector<ColumnPieces::Piece>
-ColumnPieces::piecesOf(const Graph& graph, const NodeArray<int>& nodeColumns,
-                       const EdgeArray<int>& edgeColumns,
-                       const NodeArray<NodeCoordinates>& nodeCoordinates,
-                       const EdgeArray<EdgeCoordinates>& edgeCoordinates,
-                       const std::vector<StraightenedBow>& straightenedBows) {
+std::vector<ColumnEntries::ColumnEntry>
+ColumnEntries::entriesOf(const Graph& graph, const NodeArray<int>& nodeColumns,
+                         const EdgeArray<int>& edgeColumns,
+                         const NodeArray<NodeCoordinates>& nodeCoordinates,
+                         const EdgeArray<EdgeCoordinates>& edgeCoordinates,
+                         const std::vector<StraightenedBow>& straightenedBows) {
     EdgeArray<const StraightenedBow*> bowOf(graph, nullptr);
     for (const StraightenedBow& bow : straightenedBows) {
         bowOf[bow.edge] = &bow;
     }
-    std::vector<Piece> made;
+    std::vector<ColumnEntry> made;
     made.reserve(static_cast<std::size_t>(graph.numberOfNodes() + 5 * graph.numberOfEdges()) +
                  straightenedBows.size());
-    // A bow's piece leaves out the columns the bow has left.
-    auto add = [&](Piece piece, const StraightenedBow* bow) {
+    // A bow's entry leaves out the columns the bow has left.
+    auto add = [&](ColumnEntry entry, const StraightenedBow* bow) {
         if (bow != nullptr) {
             int leftFirst = 0;
             int leftLast = 0;
             columnsLeft(*bow, leftFirst, leftLast);
-            if (leftFirst <= piece.firstColumn && piece.firstColumn <= leftLast) {
-                piece.firstColumn = leftLast + 1;
+            if (leftFirst <= entry.firstColumn && entry.firstColumn <= leftLast) {
+                entry.firstColumn = leftLast + 1;
             }
-            if (leftFirst <= piece.lastColumn && piece.lastColumn <= leftLast) {
-                piece.lastColumn = leftFirst - 1;
+            if (leftFirst <= entry.lastColumn && entry.lastColumn <= leftLast) {
+                entry.lastColumn = leftFirst - 1;
             }
         }
-        made.push_back(piece);
+        made.push_back(entry);
     };
     for (node v : graph.nodes) {
         const int c = nodeColumns[v];
@@ -103,9 +103,9 @@ ColumnPieces::piecesOf(const Graph& graph, const NodeArray<int>& nodeColumns,
     return made;
 }
 
-// Sorts keys beside the pieces' places, so that the comparisons read one
+// Sorts keys beside the entries' places, so that the comparisons read one
 // small array.
-std::vector<std::size_t> ColumnPieces::sortedOrder(const std::vector<Piece>& made) {
+std::vector<std::size_t> ColumnEntries::sortedOrder(const std::vector<ColumnEntry>& made) {
     struct Key {
         double startY;
         double endY;
@@ -116,6 +116,7 @@ std::vector<std::size_t> ColumnPieces::sortedOrder(const std::vector<Piece>& mad
     for (std::size_t i = 0; i < made.size(); ++i) {
         keys.push_back({made[i].startY, made[i].endY, i});
     }
+    // The column entry comparator, made a strict order by the place in made.
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.startY != b.startY) {
             return a.startY < b.startY;
@@ -130,45 +131,46 @@ std::vector<std::size_t> ColumnPieces::sortedOrder(const std::vector<Piece>& mad
     return order;
 }
 
-void ColumnPieces::index(const std::vector<Piece>& made, const std::vector<std::size_t>& order) {
+void ColumnEntries::index(const std::vector<ColumnEntry>& made,
+                          const std::vector<std::size_t>& order) {
     const std::size_t columns = static_cast<std::size_t>(lastColumn - firstColumn) + 1;
     while (leaves < columns) {
         leaves *= 2;
     }
-    pieces.reserve(made.size() + 2);
+    entries.reserve(made.size() + 2);
     spans.reserve(made.size() + 2);
     edgeEnds.reserve(made.size() + 2);
     treeStarts.assign(2 * leaves + 1, 0);
     for (const std::size_t place : order) {
-        Piece piece = made[place];
-        piece.firstColumn = std::max(piece.firstColumn, firstColumn);
-        piece.lastColumn = std::min(piece.lastColumn, lastColumn);
-        if (piece.firstColumn > piece.lastColumn) {
+        ColumnEntry entry = made[place];
+        entry.firstColumn = std::max(entry.firstColumn, firstColumn);
+        entry.lastColumn = std::min(entry.lastColumn, lastColumn);
+        if (entry.firstColumn > entry.lastColumn) {
             continue;
         }
-        pieces.push_back(piece);
-        spans.push_back({piece.startY, piece.endY});
-        edgeEnds.push_back(endsOf(piece.edge));
-        incidences += static_cast<std::size_t>(piece.lastColumn - piece.firstColumn) + 1;
-        forEachTreeNode(piece, [&](std::size_t node) { ++treeStarts[node + 1]; });
+        entries.push_back(entry);
+        spans.push_back({entry.startY, entry.endY});
+        edgeEnds.push_back(endsOf(entry.edge));
+        incidences += static_cast<std::size_t>(entry.lastColumn - entry.firstColumn) + 1;
+        forEachTreeNode(entry, [&](std::size_t node) { ++treeStarts[node + 1]; });
     }
     for (std::size_t node = 1; node < treeStarts.size(); ++node) {
         treeStarts[node] += treeStarts[node - 1];
     }
     treeEntries.resize(static_cast<std::size_t>(treeStarts.back()));
     std::vector<int> filled(treeStarts.begin(), treeStarts.end() - 1);
-    for (std::size_t number = 0; number < pieces.size(); ++number) {
-        forEachTreeNode(pieces[number], [&](std::size_t node) {
+    for (std::size_t number = 0; number < entries.size(); ++number) {
+        forEachTreeNode(entries[number], [&](std::size_t node) {
             treeEntries[static_cast<std::size_t>(filled[node]++)] = static_cast<int>(number);
         });
     }
 }
 
-// The nodes that together cover the piece's columns, found bottom-up.
+// The nodes that together cover the entry's columns, found bottom-up.
 template <typename Visit>
-void ColumnPieces::forEachTreeNode(const Piece& piece, Visit visit) const {
-    std::size_t low = leaf(piece.firstColumn);
-    std::size_t high = leaf(piece.lastColumn) + 1;
+void ColumnEntries::forEachTreeNode(const ColumnEntry& entry, Visit visit) const {
+    std::size_t low = leaf(entry.firstColumn);
+    std::size_t high = leaf(entry.lastColumn) + 1;
     for (; low < high; low /= 2, high /= 2) {
         if (low % 2 == 1) {
             visit(low++);
@@ -181,7 +183,7 @@ void ColumnPieces::forEachTreeNode(const Piece& piece, Visit visit) const {
 
 // The lists on the way from the column's leaf to the root are each sorted;
 // they are merged pairwise, round by round.
-void ColumnPieces::column(int c, std::vector<int>& result) const {
+void ColumnEntries::column(int c, std::vector<int>& result) const {
     result.clear();
     runEnds.clear();
     for (std::size_t node = leaf(c); node >= 1; node /= 2) {

@@ -1,4 +1,4 @@
-#include "GapGraph.h"
+#include "RectangleGraph.h"
 
 #include "HorizontalEdgeLengthCompacter.h"
 #include "LayoutParameters.h"
@@ -7,8 +7,6 @@
 #include <limits>
 
 namespace {
-
-using Piece = ColumnPieces::Piece;
 
 // How a right gap b stands to a left gap a, and the steps between them; the
 // room needed is the left gap's.
@@ -72,19 +70,20 @@ template <typename Holds> int prefixLength(int count, int guess, Holds holds) {
 }
 
 // Stand-ins for the first gaps of columns, below noNode.
-GapGraph::Node standInFor(int columnIndex) {
+RectangleGraph::Node standInFor(int columnIndex) {
     return -2 - columnIndex;
 }
-int columnIndexOf(GapGraph::Node standIn) {
+int columnIndexOf(RectangleGraph::Node standIn) {
     return -2 - standIn;
 }
 
 } // namespace
 
-void GapGraph::reset(const ColumnPieces& picture) {
-    pieces = &picture;
-    columns.assign(static_cast<std::size_t>(picture.maxColumn() - picture.minColumn()) + 1, {});
-    const long long most = 2 + static_cast<long long>(picture.columnIncidences()) +
+void RectangleGraph::initRectsGraph(const ColumnEntries& columnEntries) {
+    entries = &columnEntries;
+    columns.assign(
+        static_cast<std::size_t>(columnEntries.maxColumn() - columnEntries.minColumn()) + 1, {});
+    const long long most = 2 + static_cast<long long>(columnEntries.columnIncidences()) +
                            static_cast<long long>(columns.size());
     bound = static_cast<int>(std::min<long long>(most, std::numeric_limits<int>::max()));
     records.reserve(static_cast<std::size_t>(bound));
@@ -96,53 +95,53 @@ void GapGraph::reset(const ColumnPieces& picture) {
     firstNodeColumns.clear();
 }
 
-GapGraph::Gap GapGraph::gap(Node v) const {
-    const int beyond = pieces->maxColumn() + 1;
+RectangleGraph::RectangleColumnEntry RectangleGraph::rectangleEntry(Node v) const {
+    const int beyond = entries->maxColumn() + 1;
     const int column = v == pathSource || v == pathSink ? beyond : columnOfGap(v);
-    return {startY(v), endY(v), spacing(v), column, pieceBelow(v)};
+    return {startY(v), endY(v), spacing(v), column, entryBelow(v)};
 }
 
-double GapGraph::spacing(Node v) const {
+double RectangleGraph::spacing(Node v) const {
     return static_cast<double>(records[static_cast<std::size_t>(v)].belowAndSpacing % 2 == 1
                                    ? edgeEdgeSpacing
                                    : largeEdgeEdgeSpacing);
 }
 
-int GapGraph::pieceBelow(Node v) const {
+int RectangleGraph::entryBelow(Node v) const {
     return records[static_cast<std::size_t>(v)].belowAndSpacing / 2 - 1;
 }
 
-int GapGraph::columnOfGap(Node v) const {
+int RectangleGraph::columnOfGap(Node v) const {
     const auto later = std::upper_bound(firstNodes.begin(), firstNodes.end(), v);
     return firstNodeColumns[static_cast<std::size_t>(later - firstNodes.begin()) - 1];
 }
 
-GapGraph::Column& GapGraph::columnOf(int c) {
-    Column& column = columns[static_cast<std::size_t>(c - pieces->minColumn())];
+RectangleGraph::Column& RectangleGraph::columnOf(int c) {
+    Column& column = columns[static_cast<std::size_t>(c - entries->minColumn())];
     if (column.first == noNode) {
         findGaps(c, column);
     }
     return column;
 }
 
-// A gap comes before every piece that starts below the furthest reach of the
-// pieces before it; the piece just above it and the one just below give the
-// room it needs: the small spacing between pieces of two edges that share an
+// A gap comes before every entry that starts below the furthest reach of the
+// entries before it; the entry just above it and the one just below give the
+// room it needs: the small spacing between entries of two edges that share an
 // end, the large one otherwise.
-void GapGraph::findGaps(int c, Column& column) {
-    pieces->column(c, scratch);
+void RectangleGraph::findGaps(int c, Column& column) {
+    entries->column(c, scratch);
     column.first = numberOfNodes();
     firstNodes.push_back(column.first);
     firstNodeColumns.push_back(c);
-    double reach = pieces->span(scratch.front()).endY;
+    double reach = entries->span(scratch.front()).endY;
     int previous = -1;
-    int piecesSinceGap = 0;
+    int entriesSinceGap = 0;
     for (const int number : scratch) {
-        const ColumnPieces::Span& p = pieces->span(number);
+        const ColumnEntries::Span& p = entries->span(number);
         if (p.startY > reach) {
             if (column.count > 0) {
                 Record& above = records.back();
-                if (piecesSinceGap == 1 && pieces->isZeroHeightEdgePiece(previous)) {
+                if (entriesSinceGap == 1 && entries->isZeroHeightEdgeEntry(previous)) {
                     above.belowAndSpacing += 2 * (previous + 1);
                 }
                 column.disjoint = column.disjoint && reach >= above.endY;
@@ -153,20 +152,20 @@ void GapGraph::findGaps(int c, Column& column) {
             gap.belowAndSpacing = needsSmallSpacing(previous, number) ? 1 : 0;
             gap.scanFrom = 0;
             ++column.count;
-            piecesSinceGap = 0;
+            entriesSinceGap = 0;
         }
         previous = number;
-        ++piecesSinceGap;
+        ++entriesSinceGap;
         reach = std::max(reach, p.endY);
     }
 }
 
-bool GapGraph::needsSmallSpacing(int above, int below) const {
-    if (!pieces->isEdgePiece(above) || !pieces->isEdgePiece(below)) {
+bool RectangleGraph::needsSmallSpacing(int above, int below) const {
+    if (!entries->isEdgeEntry(above) || !entries->isEdgeEntry(below)) {
         return false;
     }
-    const ColumnPieces::Ends& q = pieces->ends(above);
-    const ColumnPieces::Ends& p = pieces->ends(below);
+    const ColumnEntries::Ends& q = entries->ends(above);
+    const ColumnEntries::Ends& p = entries->ends(below);
     return HorizontalEdgeLengthCompacter::minSpacing(q.source, q.target, p.source, p.target) !=
            static_cast<double>(largeEdgeEdgeSpacing);
 }
@@ -177,7 +176,7 @@ bool GapGraph::needsSmallSpacing(int above, int below) const {
 // one left gap lies above every later one: such gaps are passed for good when
 // they lead a scan. Only where the scan of a left gap starts is kept, and the
 // scan goes only as far down as it is asked to.
-void GapGraph::scanSideways(int c, int count) {
+void RectangleGraph::scanSideways(int c, int count) {
     Column& left = columnOf(c);
     const Column& right = columnOf(c + 1);
     for (; left.scanned < count; ++left.scanned) {
@@ -207,8 +206,8 @@ void GapGraph::scanSideways(int c, int count) {
 // below it, so it steps to every overlapping gap from where its scan starts.
 // Where both columns' gaps are disjoint, the scans pass no overlapping gap,
 // so the steps start at the first right gap that is not above.
-void GapGraph::addRightSteps(Node a, int c, std::vector<Node>& result) {
-    if (c >= pieces->maxColumn()) {
+void RectangleGraph::addRightSteps(Node a, int c, std::vector<Node>& result) {
+    if (c >= entries->maxColumn()) {
         return;
     }
     const Column& left = columnOf(c);
@@ -241,8 +240,8 @@ void GapGraph::addRightSteps(Node a, int c, std::vector<Node>& result) {
 // overlaps it). Left gaps start in non-decreasing order, and so do their
 // scans; where they are disjoint, no gap before one that ends above b reaches
 // it. The lowest come first, ties in the order of the scans.
-void GapGraph::addLeftSteps(Node b, int c, std::vector<Node>& result) {
-    if (c <= pieces->minColumn()) {
+void RectangleGraph::addLeftSteps(Node b, int c, std::vector<Node>& result) {
+    if (c <= entries->minColumn()) {
         return;
     }
     const int k = b - columnOf(c).first;
@@ -281,10 +280,10 @@ void GapGraph::addLeftSteps(Node b, int c, std::vector<Node>& result) {
     }
 }
 
-void GapGraph::appendSteps(Node v, std::vector<Node>& steps) {
+void RectangleGraph::appendSteps(Node v, std::vector<Node>& steps) {
     if (v == pathSource) {
-        for (int c = pieces->maxColumn() - 1; c >= pieces->minColumn(); --c) {
-            steps.push_back(standInFor(c - pieces->minColumn()));
+        for (int c = entries->maxColumn() - 1; c >= entries->minColumn(); --c) {
+            steps.push_back(standInFor(c - entries->minColumn()));
         }
         return;
     }
@@ -294,18 +293,18 @@ void GapGraph::appendSteps(Node v, std::vector<Node>& steps) {
     const int c = columnOfGap(v);
     addRightSteps(v, c, steps);
     const Column& column = columnOf(c);
-    if (pieceBelow(v) >= 0) {
+    if (entryBelow(v) >= 0) {
         steps.push_back(v + 1);
-    } else if (v == column.first + column.count - 1 && c < pieces->maxColumn()) {
+    } else if (v == column.first + column.count - 1 && c < entries->maxColumn()) {
         steps.push_back(pathSink);
     }
     addLeftSteps(v, c, steps);
 }
 
-GapGraph::Node GapGraph::resolve(Node step) {
+RectangleGraph::Node RectangleGraph::resolve(Node step) {
     if (step >= noNode) {
         return step;
     }
-    const int c = pieces->minColumn() + columnIndexOf(step);
+    const int c = entries->minColumn() + columnIndexOf(step);
     return gapCount(c) > 0 ? firstGap(c) : noNode;
 }
