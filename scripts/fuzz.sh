@@ -2,9 +2,10 @@
 # The fuzz targets of fuzz/, built with clang, libFuzzer and the sanitizers in
 # build-fuzz/.
 #
-#   scripts/fuzz.sh smoke             each target for about a minute, then
-#                                     every target's seed and regression corpus,
-#                                     each input within 5 seconds (test.sh)
+#   scripts/fuzz.sh smoke             the drawing checker's own test, then each
+#                                     target for about a minute, then every
+#                                     target's seed and regression corpus, each
+#                                     input within 5 seconds (test.sh)
 #   scripts/fuzz.sh run TARGET SECS   one target for SECS seconds on all cores
 #                                     given in FUZZ_JOBS (default 1)
 #   scripts/fuzz.sh build             only build
@@ -97,6 +98,13 @@ replay() {
     >"$build/logs/$target-replay.log" 2>&1
 }
 
+# check_checker: the pipeline's drawing checker on drawings with planted
+# faults; a checker that misses faults would let the fuzzing pass unseen.
+check_checker() {
+  mkdir -p "$build/logs"
+  "$build/fuzz_checker_test" >"$build/logs/checker.log" 2>&1
+}
+
 summary() {
   local target=$1
   grep -E '^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb' \
@@ -106,6 +114,13 @@ summary() {
 smoke() {
   build_targets
   local passed=0 failed=0 pids=() target
+  if check_checker; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    log "the drawing checker fails its test; its log:"
+    cat "$build/logs/checker.log" >&2
+  fi
   for target in "${smoke_targets[@]}"; do
     smoke_fuzz "$target" "${smoke_runs[$target]}" &
     pids+=($!)
