@@ -233,6 +233,21 @@ std::string checkPlanted(const Planted& planted) {
 
 const Change edgesOfTwoNodesIntoT = setPoints(5, 4, {{350, -80}, {10, -80}});
 
+// Both loops of t leave and enter it at its centre, on each other and on
+// the edge from s.
+const Change loopsOfTAtItsCentre =
+    both(setRoute(7, {{0, -50}, {0, -35}, {20, -35}, {20, -65}, {0, -65}, {0, -50}}),
+         setRoute(8, {{0, -50}, {0, -30}, {30, -30}, {30, -70}, {0, -70}, {0, -50}}));
+
+// The lines drawing with t a box without width, which has no border beside
+// its ports.
+Drawing withPointT() {
+    Drawing drawing = lines;
+    drawing.nodes[3].w = 0;
+    return drawing;
+}
+const Drawing pointT = withPointT();
+
 const std::vector<Planted> plantedCases{
     {"edge through a third box", sound, moveNode(3, 0, -80),
      "edge 0 (0,1) runs through the box of node 3"},
@@ -265,6 +280,9 @@ const std::vector<Planted> plantedCases{
                   {15, -50},
                   {0, -50}}),
      ""},
+    {"loops at a box without width leave it along its edges", pointT, loopsOfTAtItsCentre, ""},
+    {"loops at a box with width leave it along its edges", lines, loopsOfTAtItsCentre,
+     "edge 0 (0,3) and edge 8 (3,3) run on one line at x = 0 from y -70 to -60.001"},
     // The port of the edge from s to w lies 90 from the centre of s, beyond
     // half the pitch: the lines are not checked.
     {"edges on one line with a port beyond half the pitch", lines,

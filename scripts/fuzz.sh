@@ -94,7 +94,9 @@ replay() {
   local target=$1 dirs=("$root/fuzz/corpus/$target")
   mkdir -p "$build/logs"
   [ -d "$root/fuzz/regressions/$target" ] && dirs+=("$root/fuzz/regressions/$target")
-  "$build/fuzz_$target" -runs=0 -timeout="$replay_timeout" "${dirs[@]}" \
+  mkdir -p "$build/artifacts/$target"
+  "$build/fuzz_$target" -runs=0 -timeout="$replay_timeout" \
+    -artifact_prefix="$build/artifacts/$target/" "${dirs[@]}" \
     >"$build/logs/$target-replay.log" 2>&1
 }
 
