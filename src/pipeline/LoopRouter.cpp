@@ -58,13 +58,11 @@ LoopRouter::LoopRouter(const GraphAttributes& GA, int nodeIndexBound, int edgeIn
     const Graph& G = GA.constGraph();
     for (node v : G.nodes) {
         if (v->index() < nodeIndexBound) {
-            byTop.push_back(boxOf(v));
+            const Box box = boxOf(v);
+            sideBelow.boxes.push_back(Facing{box.top, box.left, box.right, v});
+            sideAbove.boxes.push_back(Facing{-box.bottom, box.left, box.right, v});
         }
     }
-    byBottom = byTop;
-    std::sort(byTop.begin(), byTop.end(), [](const Box& a, const Box& b) { return a.top < b.top; });
-    std::sort(byBottom.begin(), byBottom.end(),
-              [](const Box& a, const Box& b) { return a.bottom < b.bottom; });
     for (edge e : G.edges) {
         if (!counts(e)) {
             continue;
@@ -74,13 +72,19 @@ LoopRouter::LoopRouter(const GraphAttributes& GA, int nodeIndexBound, int edgeIn
             const DPoint a = *p;
             const DPoint b = *p.succ();
             if (a.m_y == b.m_y && a.m_x != b.m_x) {
-                horizontals.push_back(
-                    Horizontal{a.m_y, std::min(a.m_x, b.m_x), std::max(a.m_x, b.m_x)});
+                const double from = std::min(a.m_x, b.m_x);
+                const double to = std::max(a.m_x, b.m_x);
+                sideBelow.horizontals.push_back(Horizontal{a.m_y, from, to});
+                sideAbove.horizontals.push_back(Horizontal{-a.m_y, from, to});
             }
         }
     }
-    std::sort(horizontals.begin(), horizontals.end(),
-              [](const Horizontal& a, const Horizontal& b) { return a.y < b.y; });
+    for (Side* side : {&sideBelow, &sideAbove}) {
+        std::sort(side->boxes.begin(), side->boxes.end(),
+                  [](const Facing& a, const Facing& b) { return a.border < b.border; });
+        std::sort(side->horizontals.begin(), side->horizontals.end(),
+                  [](const Horizontal& a, const Horizontal& b) { return a.y < b.y; });
+    }
 }
 
 bool LoopRouter::counts(edge e) const {
@@ -92,8 +96,8 @@ bool LoopRouter::counts(edge e) const {
 LoopRouter::Box LoopRouter::boxOf(node v) const {
     const double halfWidth = std::fabs(GA.width(v)) / 2.0;
     const double halfHeight = std::fabs(GA.height(v)) / 2.0;
-    return Box{GA.x(v) - halfWidth, GA.x(v) + halfWidth, GA.y(v) - halfHeight, GA.y(v) + halfHeight,
-               v};
+    return Box{GA.x(v) - halfWidth, GA.x(v) + halfWidth, GA.y(v) - halfHeight,
+               GA.y(v) + halfHeight};
 }
 
 // The ports of v's other edges, as offsets from its centre: the end of each
@@ -119,56 +123,30 @@ LoopRouter::Ports LoopRouter::portsOf(node v) const {
     return ports;
 }
 
-// The y down to which loops of box may run below it between from and to: no
-// further than levelRoom, short of the nearest horizontal segment there and
-// half way to the nearest box under that stretch or its centre.
-double LoopRouter::freeBelow(const Box& box, double from, double to) const {
-    double limit = box.bottom + levelRoom();
-    auto h = std::partition_point(horizontals.begin(), horizontals.end(),
-                                  [&](const Horizontal& s) { return s.y <= box.bottom; });
-    for (; h != horizontals.end() && h->y < limit; ++h) {
+// How far beyond a border of v's box (in the side's y, which grows away from
+// the box) its loops may run between from and to: no further than
+// levelRoom, short of the nearest horizontal segment there and half way to
+// the nearest box beyond that stretch or its centre.
+double LoopRouter::freeBeyond(const Side& side, node v, double border, double from,
+                              double to) const {
+    double limit = border + levelRoom();
+    auto h = std::partition_point(side.horizontals.begin(), side.horizontals.end(),
+                                  [&](const Horizontal& s) { return s.y <= border; });
+    for (; h != side.horizontals.end() && h->y < limit; ++h) {
         if (h->to >= from && h->from <= to) {
             limit = h->y;
             break;
         }
     }
-    const double centre = GA.x(box.v);
-    auto b = std::partition_point(byTop.begin(), byTop.end(),
-                                  [&](const Box& other) { return other.top <= box.bottom; });
-    for (; b != byTop.end(); ++b) {
-        const double halfWay = box.bottom + (b->top - box.bottom) / 2.0;
+    const double centre = GA.x(v);
+    auto b = std::partition_point(side.boxes.begin(), side.boxes.end(),
+                                  [&](const Facing& other) { return other.border <= border; });
+    for (; b != side.boxes.end(); ++b) {
+        const double halfWay = border + (b->border - border) / 2.0;
         if (halfWay >= limit) {
             break;
         }
-        if (b->v != box.v && b->left <= to && b->right >= centre) {
-            limit = halfWay;
-            break;
-        }
-    }
-    return limit;
-}
-
-// The mirror image of freeBelow above the box.
-double LoopRouter::freeAbove(const Box& box, double from, double to) const {
-    double limit = box.top - levelRoom();
-    auto h = std::partition_point(horizontals.begin(), horizontals.end(),
-                                  [&](const Horizontal& s) { return s.y < box.top; });
-    while (h != horizontals.begin() && (--h)->y > limit) {
-        if (h->to >= from && h->from <= to) {
-            limit = h->y;
-            break;
-        }
-    }
-    const double centre = GA.x(box.v);
-    auto b = std::partition_point(byBottom.begin(), byBottom.end(),
-                                  [&](const Box& other) { return other.bottom < box.top; });
-    while (b != byBottom.begin()) {
-        --b;
-        const double halfWay = box.top - (box.top - b->bottom) / 2.0;
-        if (halfWay <= limit) {
-            break;
-        }
-        if (b->v != box.v && b->left <= to && b->right >= centre) {
+        if (b->v != v && b->left <= to && b->right >= centre) {
             limit = halfWay;
             break;
         }
@@ -214,8 +192,8 @@ std::vector<DPolyline> LoopRouter::routes(node v, int count) const {
         beside.assign(count, inner);
     }
     const double outermost = x + beside.back();
-    const double lowest = freeBelow(box, x + below.front(), outermost);
-    const double highest = freeAbove(box, x + above.front(), outermost);
+    const double lowest = freeBeyond(sideBelow, v, box.bottom, x + below.front(), outermost);
+    const double highest = -freeBeyond(sideAbove, v, -box.top, x + above.front(), outermost);
 
     std::vector<DPolyline> routes(count);
     for (int i = 0; i < count; ++i) {

@@ -32,10 +32,20 @@ public:
 private:
     struct Box {
         double left, right, top, bottom;
-        ogdf::node v;
     };
     struct Horizontal {
         double y, from, to;
+    };
+    // What lies beyond one border of a box, in a y that grows away from it:
+    // the y of the drawing below the boxes, its negative above them. Below a
+    // box it sees the other boxes' top borders, above it their bottom borders.
+    struct Facing {
+        double border, left, right;
+        ogdf::node v;
+    };
+    struct Side {
+        std::vector<Facing> boxes;           // ascending by border
+        std::vector<Horizontal> horizontals; // ascending by y
     };
     struct Ports {
         double rightBelow = 0.0; // rightmost port on the bottom border, or 0
@@ -44,15 +54,13 @@ private:
     };
 
     Ports portsOf(ogdf::node v) const;
-    double freeBelow(const Box& box, double from, double to) const;
-    double freeAbove(const Box& box, double from, double to) const;
+    double freeBeyond(const Side& side, ogdf::node v, double border, double from, double to) const;
     Box boxOf(ogdf::node v) const;
     bool counts(ogdf::edge e) const;
 
     const ogdf::GraphAttributes& GA;
     int nodeIndexBound;
     int edgeIndexBound;
-    std::vector<Box> byTop;              // boxes ascending by top border
-    std::vector<Box> byBottom;           // boxes ascending by bottom border
-    std::vector<Horizontal> horizontals; // ascending by y
+    Side sideBelow;
+    Side sideAbove;
 };
