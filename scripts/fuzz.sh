@@ -92,9 +92,8 @@ smoke_fuzz() {
 replay_timeout=5
 replay() {
   local target=$1 dirs=("$root/fuzz/corpus/$target")
-  mkdir -p "$build/logs"
+  mkdir -p "$build/logs" "$build/artifacts/$target"
   [ -d "$root/fuzz/regressions/$target" ] && dirs+=("$root/fuzz/regressions/$target")
-  mkdir -p "$build/artifacts/$target"
   "$build/fuzz_$target" -runs=0 -timeout="$replay_timeout" \
     -artifact_prefix="$build/artifacts/$target/" "${dirs[@]}" \
     >"$build/logs/$target-replay.log" 2>&1
